@@ -1,0 +1,14 @@
+# Warnings and sanitizers applied to every target of the project.
+add_compile_options(-Wall -Wextra)
+if(KELVO_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
+# kelvo_library(NAME DIR [LIBS...]): a static library from every .cpp in DIR.
+function(kelvo_library name)
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_library(${name} STATIC ${sources})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/engine/include)
+  target_link_libraries(${name} PUBLIC ${ARGN})
+endfunction()

@@ -1,0 +1,31 @@
+// Automation through environment variables, so that no command-line word is
+// touched: KELVO_FRAMES (end after N passes), KELVO_SHOT (PNG of the last frame
+// drawn), KELVO_INPUT (a script of timed input events, see docs/automation.md).
+#pragma once
+#include <string>
+#include <vector>
+#include "host/win_messages.h"
+
+namespace kelvo::win {
+
+struct InputEvent {
+    unsigned atMs = 0;  // milliseconds after the first main-loop pass
+    MSG msg;            // hwnd is filled in when the event is posted
+};
+
+struct Automation {
+    long frames = 0;          // 0: run until quit
+    std::string shotFile;     // empty: no screenshot
+    std::vector<InputEvent> input;
+};
+
+// Parses an input script. Coordinates are in the 640 x 480 layout and are
+// scaled to the given client size. Errors name the line; returns false on error.
+bool ParseInputScript(const std::string& text, int clientWidth, int clientHeight, std::vector<InputEvent>& out,
+                      std::string& error);
+
+// Reads the environment. An unreadable or malformed input script is reported
+// on standard error and ignored.
+Automation ReadAutomation(int clientWidth, int clientHeight);
+
+}  // namespace kelvo::win

@@ -1,0 +1,35 @@
+// Time as the program sees it: the millisecond clock and calendar time.
+// By default both are real. With KELVO_CLOCK=virtual both run on a virtual
+// clock that advances KELVO_STEP_MS (default 33) per main-loop pass and starts
+// at KELVO_START ("YYYY-MM-DD HH:MM", local time), so tests and automation see
+// the same world every run.
+#pragma once
+#include <ctime>
+#include <cstdint>
+
+namespace kelvo::win {
+
+// Milliseconds since an arbitrary origin; wraps like a 32-bit counter.
+unsigned timeGetTime();
+
+// Calendar time (seconds since the epoch).
+std::time_t CalendarTime();
+
+// Local broken-down time of a calendar time (thread-unsafe caller buffers avoided).
+std::tm LocalTime(std::time_t t);
+
+// Reads KELVO_CLOCK, KELVO_STEP_MS and KELVO_START. Called once at start-up.
+void ConfigureClock();
+
+bool ClockIsVirtual();
+
+// One main-loop pass has ended: the virtual clock moves on by its step.
+void ClockPass();
+
+// Test hooks: put the clock in virtual mode at a given millisecond count and
+// calendar start, and move it by hand.
+void SetVirtualClock(unsigned ms, std::time_t calendarStart, unsigned stepMs);
+void AdvanceVirtualClock(unsigned ms);
+void UseRealClock();
+
+}  // namespace kelvo::win

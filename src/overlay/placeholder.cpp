@@ -1,0 +1,1 @@
+// Routines of this subsystem that the start-up and main loop call.
