@@ -24,8 +24,22 @@ struct Automation {
 bool ParseInputScript(const std::string& text, int clientWidth, int clientHeight, std::vector<InputEvent>& out,
                       std::string& error);
 
+// Hands scripted input to the message queue. Times count from the first
+// PeekMessage or GetMessage after this call, so call it just before the main
+// loop; events due at the same time keep their order.
+void ScheduleInput(std::vector<InputEvent> events);
+
+// True while scheduled input has not yet reached the queue.
+bool InputPending();
+
 // Reads the environment. An unreadable or malformed input script is reported
 // on standard error and ignored.
 Automation ReadAutomation(int clientWidth, int clientHeight);
+
+// Hands parsed events to the message queue: from the next PeekMessage on, every
+// event whose time has come (atMs <= timeGetTime() - the time of that first
+// PeekMessage) is moved into the queue, so injected input takes the same path
+// as real input.
+void ScheduleInput(std::vector<InputEvent> events);
 
 }  // namespace kelvo::win

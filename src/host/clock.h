@@ -9,6 +9,11 @@
 
 namespace kelvo::win {
 
+// The world keeps US Pacific time: start-up puts this into TZ (InitTime), and
+// KELVO_START is read in this zone so that "08:00" means eight in the morning
+// on the island whatever the machine's own zone is.
+inline constexpr char kWorldTimeZone[] = "PST8PDT";
+
 // Milliseconds since an arbitrary origin; wraps like a 32-bit counter.
 unsigned timeGetTime();
 
@@ -31,5 +36,8 @@ void ClockPass();
 void SetVirtualClock(unsigned ms, std::time_t calendarStart, unsigned stepMs);
 void AdvanceVirtualClock(unsigned ms);
 void UseRealClock();
+
+// "YYYY-MM-DD HH:MM" in kWorldTimeZone -> calendar time; false when malformed.
+bool ParseStartText(const char* text, std::time_t& out);
 
 }  // namespace kelvo::win

@@ -11,6 +11,10 @@ std::string ExecutableDirectory();
 // waiting for it. Returns false when it could not be started.
 bool StartConfigTool();
 
+// Starts the program at path with argv[0] = programName and no other
+// arguments, in the same working directory, without waiting for it.
+bool StartDetached(const std::string& path, const char* programName);
+
 // Ends the process at once with the exit code.
 [[noreturn]] void ExitProcess(int code);
 

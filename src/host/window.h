@@ -22,9 +22,14 @@ HWND GetActiveWindow();
 bool IsOffscreen();
 
 // Message queue. PeekMessage looks without removing; GetMessage waits for one.
+// Both first take in the pending SDL events and the scripted input that is due
+// (ScheduleInput, automation.h). GetMessage returns false when the message it
+// took is WM_QUIT (msg is filled in either way); with no window and no
+// scripted input left nothing can ever arrive, and it hands out WM_QUIT.
 bool PeekMessage();
 bool GetMessage(MSG& msg);
-// Adds the WM_CHAR that a key-down implies (backspace, tab, return, escape).
+// Adds the WM_CHAR that a key-down implies (backspace, tab, return, escape),
+// as the next message to be taken.
 void TranslateMessage(const MSG& msg);
 LRESULT DispatchMessage(const MSG& msg);
 LRESULT DefWindowProc(HWND window, unsigned message, WPARAM wParam, LPARAM lParam);
@@ -36,10 +41,14 @@ void PostMessage(const MSG& msg);
 // Pointer: hide/show the system cursor and confine it to a client rectangle.
 void SetCursorVisible(bool visible);
 void ClipCursor(bool confine);
-// Bit 0x8000 set while the key is held.
+// Bit 0x8000 set while the key is held. Kept from the key and button messages
+// as they enter the queue, so scripted input holds keys just as real input does.
 short GetAsyncKeyState(int virtualKey);
 
 // Client size in pixels.
 void GetClientSize(HWND window, int& width, int& height);
+
+// Test hook: empties the queue, the scripted input and the held keys.
+void ResetMessageQueue();
 
 }  // namespace kelvo::win

@@ -1,0 +1,263 @@
+#include <SDL.h>
+#include <SDL_image.h>
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "display_state.h"
+#include "engine_log.h"
+#include "engine_parts.h"
+#include "frame_clock.h"
+#include "material_registry.h"
+#include "qx/qx.h"
+#include "quad_renderer.h"
+#include "scene_state.h"
+
+namespace kelvo::qx {
+
+Display& CurrentDisplay() {
+    static Display display;
+    return display;
+}
+
+void NormaliseColour(float& r, float& g, float& b) {
+    if (r > 1.0f || g > 1.0f || b > 1.0f) {
+        r /= 255.0f;
+        g /= 255.0f;
+        b /= 255.0f;
+    }
+    r = std::clamp(r, 0.0f, 1.0f);
+    g = std::clamp(g, 0.0f, 1.0f);
+    b = std::clamp(b, 0.0f, 1.0f);
+}
+
+bool CreateGlResources() {
+    if (!CreateQuadRenderer()) return false;
+    UploadBackgrounds();
+    UploadFontAtlas();
+    return true;
+}
+
+void DestroyGlResources() {
+    ReleaseBackgroundTextures();
+    ReleaseFontTextures();
+    DestroyQuadRenderer();
+}
+
+void ForgetEngineState() {
+    ForgetBackgrounds();
+    ForgetFonts();
+    ForgetFrameList();
+    ClearMaterials();
+    ResetScene();
+    ResetReports();
+    ResetFrameClock();
+}
+
+namespace {
+
+void RefreshDrawableSize() {
+    Display& display = CurrentDisplay();
+    if (!display.window) return;
+    int w = 0, h = 0;
+    SDL_GL_GetDrawableSize(display.window, &w, &h);
+    if (w > 0 && h > 0) {
+        display.drawableWidth = w;
+        display.drawableHeight = h;
+    }
+}
+
+void ReleaseContext() {
+    Display& display = CurrentDisplay();
+    if (!display.context) return;
+    SDL_GL_MakeCurrent(display.window, display.context);
+    DestroyGlResources();
+    SDL_GL_DeleteContext(display.context);
+    display.context = nullptr;
+}
+
+bool MakeContext(int width, int height) {
+    Display& display = CurrentDisplay();
+    const Uint32 flags = SDL_GetWindowFlags(display.window);
+    if (!(flags & SDL_WINDOW_OPENGL)) {
+        ReportOnce("QX_Init: the window was not made for OpenGL");
+        return false;
+    }
+    if (!(flags & SDL_WINDOW_FULLSCREEN)) SDL_SetWindowSize(display.window, width, height);
+
+    display.context = SDL_GL_CreateContext(display.window);
+    if (!display.context) {
+        ReportOnce(std::string("QX_Init: no GL context: ") + SDL_GetError());
+        return false;
+    }
+    SDL_GL_MakeCurrent(display.window, display.context);
+    if (epoxy_gl_version() < 33 || !epoxy_is_desktop_gl()) {
+        ReportOnce("QX_Init: the GL context is older than 3.3");
+        SDL_GL_DeleteContext(display.context);
+        display.context = nullptr;
+        return false;
+    }
+    GLint maxViewport[2] = {0, 0};
+    glGetIntegerv(GL_MAX_VIEWPORT_DIMS, maxViewport);
+    if (width > maxViewport[0] || height > maxViewport[1]) {
+        SDL_GL_DeleteContext(display.context);
+        display.context = nullptr;
+        return false;
+    }
+    // Follow the display's refresh when the driver allows it; a late frame
+    // tears instead of waiting a whole period (adaptive), if supported.
+    if (SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
+    RefreshDrawableSize();
+    if (!CreateGlResources()) {
+        ReleaseContext();
+        return false;
+    }
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    return true;
+}
+
+// Reads a rectangle of the screen (top-left origin, screen pixels) as RGB rows, top row first.
+SDL_Surface* ReadScreen(int x, int y, int width, int height) {
+    const Display& display = CurrentDisplay();
+    // The program's screen size and the drawable may differ (high-density displays).
+    const float scaleX = static_cast<float>(display.drawableWidth) / static_cast<float>(display.width);
+    const float scaleY = static_cast<float>(display.drawableHeight) / static_cast<float>(display.height);
+    int px = static_cast<int>(static_cast<float>(x) * scaleX);
+    int py = static_cast<int>(static_cast<float>(y) * scaleY);
+    int pw = static_cast<int>(static_cast<float>(width) * scaleX);
+    int ph = static_cast<int>(static_cast<float>(height) * scaleY);
+    px = std::clamp(px, 0, display.drawableWidth);
+    py = std::clamp(py, 0, display.drawableHeight);
+    pw = std::min(pw, display.drawableWidth - px);
+    ph = std::min(ph, display.drawableHeight - py);
+    if (pw <= 0 || ph <= 0) return nullptr;
+
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, pw, ph, 24, SDL_PIXELFORMAT_RGB24);
+    if (!surface) return nullptr;
+    std::vector<unsigned char> rows(static_cast<size_t>(pw) * 3 * static_cast<size_t>(ph));
+    // After a flip the back buffer is undefined, so the frame on show is read from the front.
+    glReadBuffer(display.frameDrawn ? GL_BACK : GL_FRONT);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(px, display.drawableHeight - py - ph, pw, ph, GL_RGB, GL_UNSIGNED_BYTE, rows.data());
+    auto* pixels = static_cast<unsigned char*>(surface->pixels);
+    for (int row = 0; row < ph; ++row) {
+        const unsigned char* from = rows.data() + static_cast<size_t>(ph - 1 - row) * static_cast<size_t>(pw) * 3;
+        std::copy(from, from + static_cast<size_t>(pw) * 3, pixels + static_cast<size_t>(row) * surface->pitch);
+    }
+    return surface;
+}
+
+}  // namespace
+}  // namespace kelvo::qx
+
+using namespace kelvo::qx;
+
+extern "C" {
+
+QX_EXPORT int QX_Version(void) { return QX_ABI_VERSION; }
+
+QX_EXPORT void QX_SetWindow(void* window) {
+    Display& display = CurrentDisplay();
+    if (display.initialised && display.window != window) ReleaseContext();
+    display.window = static_cast<SDL_Window*>(window);
+}
+
+QX_EXPORT int QX_Init(int width, int height) {
+    Display& display = CurrentDisplay();
+    if (width <= 0 || height <= 0) return 0;
+    ReleaseContext();
+    display.initialised = false;
+    display.width = width;
+    display.height = height;
+    display.drawableWidth = width;
+    display.drawableHeight = height;
+    display.frameDrawn = false;
+    if (display.window && !MakeContext(width, height)) return 0;
+    display.initialised = true;
+    return 1;
+}
+
+QX_EXPORT void QX_Exit(void) {
+    ReleaseContext();
+    ForgetEngineState();
+    Display& display = CurrentDisplay();
+    display = Display{};
+}
+
+QX_EXPORT void QX_SetHardware(int setting) { CurrentDisplay().hardware = setting; }
+
+QX_EXPORT void QX_Enable(int feature) {
+    if (feature >= 0 && feature < kFeatureCount) CurrentDisplay().features.set(static_cast<size_t>(feature));
+}
+
+QX_EXPORT void QX_Disable(int feature) {
+    if (feature >= 0 && feature < kFeatureCount) CurrentDisplay().features.reset(static_cast<size_t>(feature));
+}
+
+QX_EXPORT void QX_MoveWindow(void* window, int x, int y, int width, int height) {
+    auto* target = static_cast<SDL_Window*>(window);
+    if (!target || width <= 0 || height <= 0) return;
+    if (SDL_GetWindowFlags(target) & SDL_WINDOW_FULLSCREEN) return;
+    SDL_SetWindowPosition(target, x, y);
+    SDL_SetWindowSize(target, width, height);
+    if (target == CurrentDisplay().window) RefreshDrawableSize();
+}
+
+QX_EXPORT void QX_PageFlip(void* window) {
+    Display& display = CurrentDisplay();
+    NoteFrameShown(SDL_GetTicks64());
+    if (!HasGl()) return;
+    SDL_Window* target = window ? static_cast<SDL_Window*>(window) : display.window;
+    SDL_GL_SwapWindow(target);
+    display.frameDrawn = false;
+    RefreshDrawableSize();
+}
+
+QX_EXPORT void QX_RestoreSurfaces(void) {
+    // GL keeps textures across mode switches and focus loss; nothing to restore.
+}
+
+QX_EXPORT void QX_ClearRGB(float r, float g, float b) {
+    if (!HasGl()) return;
+    NormaliseColour(r, g, b);
+    Display& display = CurrentDisplay();
+    glViewport(0, 0, display.drawableWidth, display.drawableHeight);
+    glDepthMask(GL_TRUE);
+    glClearColor(r, g, b, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    display.frameDrawn = true;
+}
+
+QX_EXPORT int QX_SaveBitmap(const char* file, int x, int y, int width, int height, int outWidth, int outHeight) {
+    if (!file || !*file || !HasGl() || outWidth <= 0 || outHeight <= 0) return 0;
+    SDL_Surface* shot = ReadScreen(x, y, width, height);
+    if (!shot) return 0;
+    if (shot->w != outWidth || shot->h != outHeight) {
+        SDL_Surface* scaled = SDL_CreateRGBSurfaceWithFormat(0, outWidth, outHeight, 24, SDL_PIXELFORMAT_RGB24);
+        if (!scaled || SDL_BlitScaled(shot, nullptr, scaled, nullptr) != 0) {
+            SDL_FreeSurface(scaled);
+            SDL_FreeSurface(shot);
+            return 0;
+        }
+        SDL_FreeSurface(shot);
+        shot = scaled;
+    }
+    const bool saved = SDL_SaveBMP(shot, file) == 0;
+    SDL_FreeSurface(shot);
+    return saved ? 1 : 0;
+}
+
+QX_EXPORT int QX_SaveScreenPNG(const char* file) {
+    if (!file || !*file || !HasGl()) return 0;
+    const Display& display = CurrentDisplay();
+    SDL_Surface* shot = ReadScreen(0, 0, display.width, display.height);
+    if (!shot) return 0;
+    const bool saved = IMG_SavePNG(shot, file) == 0;
+    SDL_FreeSurface(shot);
+    return saved ? 1 : 0;
+}
+
+}  // extern "C"

@@ -1,1 +1,0 @@
-// Routines of this subsystem that the start-up and main loop call.

@@ -1,0 +1,39 @@
+// The settings read from "config.ini" once at start-up.
+#pragma once
+#include <cstdio>
+
+namespace kelvo {
+
+struct Settings {
+    int SoundDevice = 0;  // "MD ="
+    int Hardware = 0;     // "HW ="
+    int Width = 0;        // "VW ="
+    int Height = 0;       // "VH ="
+    bool Sound3D = false;
+    bool Bilinear = false;
+    bool Sfx = false;
+    bool Music = false;
+    bool Windowed = false;
+    bool SRender = false;
+    bool Triple = false;
+    bool Mipmap = false;
+    bool Fogging = false;
+    bool Overlay = false;
+};
+
+inline Settings Config;
+
+// The fixed text metrics of the 640 x 480 overlay layout.
+inline int MenuLineHeight = 0;    // 24
+inline int SpeechLineHeight = 0;  // 20
+
+// Parses an open configuration file into settings (every setting starts at 0).
+Settings ParseConfig(std::FILE* file);
+
+// Reads "config.ini" from the current directory into Config and applies it:
+// engine hardware setting and feature switches, screen size, text metrics.
+// Returns false when the file does not exist (the caller starts the
+// configuration tool and ends the process).
+bool ReadConfig();
+
+}  // namespace kelvo

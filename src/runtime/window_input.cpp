@@ -1,0 +1,390 @@
+#include "runtime/window_input.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "conversation/conversation.h"
+#include "host/clock.h"
+#include "host/string_resources.h"
+#include "host/virtual_keys.h"
+#include "host/window.h"
+#include "overlay/activities.h"
+#include "platform/audio.h"
+#include "platform/engine_binding.h"
+#include "platform/file_access.h"
+#include "runtime/camera_control.h"
+#include "runtime/config.h"
+#include "runtime/day_clock.h"
+#include "runtime/input_state.h"
+#include "runtime/main_loop.h"
+#include "runtime/run_state.h"
+#include "runtime/session_end.h"
+#include "behaviour/behaviour.h"
+#include "world/room_loading.h"
+
+namespace kelvo {
+
+using namespace win;
+
+namespace {
+
+char g_className[100];
+char g_title[100];
+
+// Set by a key-down message, cleared when read: "pressed since the last poll".
+bool g_keyPressed[256];
+
+// Arrow-key latches of the menus and the counter that frees them.
+bool g_menuLatch[4];
+int g_menuLatchFrames = 0;
+
+void InputBookkeeping() {
+    LastInputTime = timeGetTime();
+    if (RunMode == RM_TOUR) RunMode = RM_INTERACTIVE;
+    HudIdle = false;
+}
+
+void SetClickPosition(LPARAM lParam) {
+    ClickX = LoWord(lParam);
+    ClickY = HiWord(lParam);
+}
+
+bool PressedSincePoll(int virtualKey) {
+    const bool pressed = g_keyPressed[virtualKey & 0xFF];
+    g_keyPressed[virtualKey & 0xFF] = false;
+    return pressed;
+}
+
+// Screen-saver runs end at the fourth input event and at deactivation.
+bool ScreenSaverFilter(unsigned message, WPARAM wParam) {
+    switch (message) {
+        case WM_KEYDOWN:
+        case WM_KEYUP:
+        case WM_MOUSEMOVE:
+        case WM_LBUTTONDOWN:
+        case WM_RBUTTONDOWN:
+        case WM_MBUTTONDOWN:
+            if (ExitEvents <= 2) {
+                ++ExitEvents;
+            } else {
+                ++ExitEvents;
+                Quit();
+            }
+            return true;
+        case WM_ACTIVATE:
+        case WM_ACTIVATEAPP:
+        case WM_NCACTIVATE:
+            if (wParam == 0) {
+                Quit();
+                return true;
+            }
+            return false;
+        default:
+            return false;
+    }
+}
+
+void ShowAllParts(bool on) {
+    AllPartsView = on;
+    if (on) {
+        for (int node = 0; node < RoomNodeCount; ++node) QX_EnableSub(0, node, 1);
+    } else {
+        ShowVisZone(VisZoneOf(CamMode == 1 ? 0 : FollowActor));
+    }
+}
+
+void TakeScreenshot() {
+    char name[32];
+    std::snprintf(name, sizeof name, "pic_%d.bmp", ScreenshotCounter);
+    ++ScreenshotCounter;
+    QX_SaveBitmap(name, 0, 0, ScreenW, ScreenH, ScreenW, ScreenH);
+}
+
+void NextDayPhase() {
+    DayPhase = DayPhase >= 4 ? 1 : DayPhase + 1;
+    const char* file = PhaseMaterialFile(DayPhase);
+    if (FileExists(file)) QX_LoadMatProperties(file);
+}
+
+void LowerCaseInto(char* out, const char* in) {
+    for (; *in; ++in, ++out) *out = (*in >= 'A' && *in <= 'Z') ? static_cast<char>(*in - 'A' + 'a') : *in;
+    *out = '\0';
+}
+
+void TypedLineKey(unsigned char ch) {
+    LastTypeTime = timeGetTime();
+    switch (ch) {
+        case 8:
+            if (InputLen > 0) InputLine[--InputLen] = '\0';
+            break;
+        case 13:
+            if (!HuntRunning()) {
+                LineReady = true;
+                LowerCaseInto(InputText, InputLine);
+            }
+            break;
+        case 27:
+            if (InputLen > 0) {
+                InputLine[0] = '\0';
+                InputLen = 0;
+            } else if (ComputerIsOpen()) {
+                CloseComputer();
+                if (BookIsOpen()) CloseBook();
+            } else if (BookIsOpen()) {
+                CloseBook();
+            } else {
+                MenuMode = 1;
+            }
+            break;
+        default:
+            if (!HuntRunning() && InputLen < kInputLineMax) {
+                InputLine[InputLen++] = static_cast<char>(ch);
+                InputLine[InputLen] = '\0';
+            }
+            if (CamMode == 1) {
+                CamMode = 0;
+                ViewFollow();
+            }
+            break;
+    }
+}
+
+void QuitQuestionKey(unsigned char ch) {
+    if (ch == 'n') {
+        QuitConfirm = false;
+        QX_SetAmbientLight(CurrentAmbientLight());
+    } else if (ch == 'y') {
+        Quit();
+    }
+}
+
+}  // namespace
+
+bool RegisterWindowClass() {
+    LoadString(IDS_TITLE, g_title, sizeof g_title);
+    LoadString(IDS_CLASS, g_className, sizeof g_className);
+    return RegisterClass(g_className, WndProc);
+}
+
+HWND CreateMainWindow() {
+    const int width = ScreenW > 0 ? ScreenW : 640;
+    const int height = ScreenH > 0 ? ScreenH : 480;
+    MainWindow = CreateWindow(g_title, Config.Windowed, width, height);
+    return MainWindow;
+}
+
+LRESULT WndProc(HWND window, unsigned message, WPARAM wParam, LPARAM lParam) {
+    if (RunMode == RM_SCREENSAVER && ScreenSaverFilter(message, wParam)) return 0;
+
+    switch (message) {
+        case WM_CLOSE:
+            if (BookIsOpen()) CloseBook();
+            if (ComputerIsOpen()) CloseComputer();
+            SetCursorVisible(true);
+            Quit();
+            return 0;
+        case WM_ERASEBKGND:
+            return 1;
+        case WM_ACTIVATEAPP:
+            AppInactive = (wParam == 0);
+            if (AppInactive) {
+                ClipCursor(false);
+                SetCursorVisible(true);
+            } else {
+                QX_RestoreSurfaces();
+                SetCursorVisible(false);
+                if (!Config.Windowed && RunMode != RM_SCREENSAVER) ClipCursor(true);
+            }
+            return 0;
+        case WM_KEYDOWN:
+            KeyState[wParam & 0xFF] = KEY_DOWN;
+            g_keyPressed[wParam & 0xFF] = true;
+            InputBookkeeping();
+            return 0;
+        case WM_KEYUP:
+            KeyState[wParam & 0xFF] = KEY_RELEASED;
+            return 0;
+        case WM_CHAR:
+            TypedChar = static_cast<unsigned char>(wParam & 0xFF);
+            InputBookkeeping();
+            return 0;
+        case WM_MOUSEMOVE: {
+            const int w = ScreenW > 0 ? ScreenW : 640;
+            const int h = ScreenH > 0 ? ScreenH : 480;
+            MouseX = LoWord(lParam) * 640 / w;
+            MouseY = HiWord(lParam) * 480 / h;
+            InputBookkeeping();
+            return 0;
+        }
+        case WM_LBUTTONDOWN:
+            InputBookkeeping();
+            SetClickPosition(lParam);
+            MouseButtons |= MB_LEFT_HELD | MB_LEFT_PRESSED;
+            return 0;
+        case WM_LBUTTONUP:
+            LeftClickHandled = false;
+            SetClickPosition(lParam);
+            MouseButtons &= ~MB_LEFT_HELD;
+            return 0;
+        case WM_LBUTTONDBLCLK:
+            SetClickPosition(lParam);
+            MouseButtons |= MB_LEFT_HELD | MB_LEFT_DOUBLE;
+            return 0;
+        case WM_RBUTTONDOWN:
+            InputBookkeeping();
+            SetClickPosition(lParam);
+            MouseButtons |= MB_RIGHT_HELD | MB_RIGHT_PRESSED;
+            return 0;
+        case WM_RBUTTONUP:
+            SetClickPosition(lParam);
+            MouseButtons &= ~MB_RIGHT_HELD;
+            return 0;
+        case WM_RBUTTONDBLCLK:
+            SetClickPosition(lParam);
+            MouseButtons |= MB_RIGHT_HELD | MB_RIGHT_DOUBLE;
+            return 0;
+        default:
+            return DefWindowProc(window, message, wParam, lParam);
+    }
+}
+
+void MessagePump() {
+    while (PeekMessage() || (AppInactive && !Config.Windowed)) {
+        TypedChar = 0;
+        MSG msg;
+        if (!GetMessage(msg) || msg.message == WM_QUIT) {
+            Quit();
+            return;
+        }
+        TranslateMessage(msg);
+        DispatchMessage(msg);
+        if (TypedChar != 0) {
+            TypedQueue.ch[TypedQueue.head] = TypedChar;
+            TypedQueue.head = (TypedQueue.head + 1) % kCharQueueSize;
+        }
+    }
+    TypedChar = 0;
+    if (TypedQueue.tail != TypedQueue.head) {
+        TypedChar = TypedQueue.ch[TypedQueue.tail];
+        TypedQueue.tail = (TypedQueue.tail + 1) % kCharQueueSize;
+    }
+}
+
+bool KeyTapped(int virtualKey) { return PressedSincePoll(virtualKey); }
+
+void HotKeys() {
+    if (PressedSincePoll(VK_F1) && MenuMode == 0) MenuMode = 2;
+    if (PressedSincePoll(VK_F6)) ShowAllParts(!AllPartsView);
+    if (PressedSincePoll(VK_F7)) ++DayNr;
+    if (PressedSincePoll(VK_F10)) NextDayPhase();
+    if (PressedSincePoll(VK_F12)) TakeScreenshot();
+
+    if (TypedChar == 0) return;
+    if (!QuitConfirm && MenuMode == 0)
+        TypedLineKey(TypedChar);
+    else if (QuitConfirm && MenuMode == 0)
+        QuitQuestionKey(TypedChar);
+}
+
+void MenuKeys() {
+    MenuEvents = {};
+    static const int kArrows[4] = {VK_LEFT, VK_RIGHT, VK_UP, VK_DOWN};
+    bool* events[4] = {&MenuEvents.left, &MenuEvents.right, &MenuEvents.up, &MenuEvents.down};
+    for (int i = 0; i < 4; ++i) {
+        const bool held = QX_KeyDown(kArrows[i]) != 0;
+        if (!held) g_menuLatch[i] = false;
+        const bool pressed = PressedSincePoll(kArrows[i]) || held;
+        if (pressed && !g_menuLatch[i]) {
+            *events[i] = true;
+            g_menuLatch[i] = true;
+        }
+    }
+    if (LogicTicks > 0 && ++g_menuLatchFrames >= 4) {
+        g_menuLatchFrames = 0;
+        for (bool& latch : g_menuLatch) latch = false;
+    }
+    if (TypedChar != 0) {
+        MenuEvents.select = true;
+        if (TypedChar == 27) {
+            MenuEvents.escape = true;
+            MenuMode = 0;
+        }
+        TypedChar = 0;
+    }
+}
+
+void OptionsMenuStep() {
+    MenuKeys();
+    if (MenuEvents.up) MenuCursor = MenuCursor == OPT_CONTINUE ? OPT_QUIT : MenuCursor - 1;
+    if (MenuEvents.down) MenuCursor = MenuCursor == OPT_QUIT ? OPT_CONTINUE : MenuCursor + 1;
+
+    const int change = (MenuEvents.right ? 1 : 0) - (MenuEvents.left ? 1 : 0);
+    if (MenuEvents.left || MenuEvents.right) {
+        switch (MenuCursor) {
+            case OPT_MUSIC:
+                if (MusicLevel + change >= 0 && MusicLevel + change <= 10) {
+                    MusicLevel += change;
+                    if (Config.Music) SetMusicVolume(MusicLevel * 10, MusicLevel * 10);
+                }
+                break;
+            case OPT_SFX:
+                if (SfxLevel + change >= 0 && SfxLevel + change <= 10) {
+                    SfxLevel += change;
+                    LoadAndPlaySFX("bookclose.wav");
+                }
+                break;
+            case OPT_RECORD:
+                RecordScript = !RecordScript;
+                break;
+            case OPT_SUBTITLE:
+                BookSubtitles = !BookSubtitles;
+                break;
+            default:
+                break;
+        }
+    }
+
+    if (!MenuEvents.select || MenuEvents.escape) return;
+    switch (MenuCursor) {
+        case OPT_CONTINUE:
+            MenuMode = 0;
+            break;
+        case OPT_MUSIC:
+            if (MusicLevel < 10) {
+                ++MusicLevel;
+                if (Config.Music) SetMusicVolume(MusicLevel * 10, MusicLevel * 10);
+            }
+            break;
+        case OPT_SFX:
+            if (SfxLevel < 10) ++SfxLevel;
+            break;
+        case OPT_RECORD:
+            RecordScript = !RecordScript;
+            break;
+        case OPT_SUBTITLE:
+            BookSubtitles = !BookSubtitles;
+            break;
+        case OPT_QUIT:
+            Quit();
+            break;
+    }
+}
+
+void HelpStep() {
+    MenuKeys();
+    if (MenuEvents.select) MenuMode = 0;
+}
+
+void ClearInputState() {
+    std::memset(KeyState, 0, sizeof KeyState);
+    std::memset(g_keyPressed, 0, sizeof g_keyPressed);
+    InputLine[0] = '\0';
+    InputLen = 0;
+    TypedQueue = {};
+    TypedChar = 0;
+    MouseButtons = 0;
+    LeftClickHandled = false;
+    MenuEvents = {};
+}
+
+}  // namespace kelvo

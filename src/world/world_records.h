@@ -1,0 +1,676 @@
+// The world records: every table of the game data file "game.aip" and the
+// header values, as global tables indexed by their 1-based record number.
+//
+// Conventions kept throughout:
+// - Tables are numbered from 1; slot 0 stays zero (the empty string in string
+//   tables). Each table keeps its count beside it (`ObjectMax`, `ActorMax`, ...).
+// - Integer lists (`IntList`) hold their length in element 0 and the elements
+//   in 1..length.
+// - A field the file carries without a name of its own is called after its line
+//   in the record (`Line11` is the value on line 11 of the record), which is how
+//   the rest of the system refers to it.
+// - Fields after the "run-time" comment of a record are not in the file; they
+//   start at zero and are owned by the subsystem that uses them.
+#pragma once
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace kelvo {
+
+// Capacities fixed by the data layout.
+inline constexpr int C_ROOMTABLES = 2;       // rooms held by the per-room tables
+inline constexpr int C_ROOMLISTMAX = 99;     // entries of one per-room list
+inline constexpr int C_GROUP41MAX = 99;      // records of group 41
+inline constexpr int C_GROUP41TEXT = 27;     // characters of a group 41 text (30-byte buffer)
+inline constexpr int C_VISGROUPMAX = 99;     // records of the VisGroup table
+inline constexpr int C_VISGROUPNAME = 35;    // characters of a VisGroup name
+inline constexpr int C_VISGROUPOBJMAX = 68;  // objects of one VisGroup
+inline constexpr int C_VISGROUPNODEMAX = 59; // mesh nodes of one VisGroup
+inline constexpr int C_NODENAME = 31;        // characters of a mesh node name
+inline constexpr int C_VISZONEGROUPMAX = 9;  // groups listed by one VisZone
+inline constexpr int C_PARTMAX = 5;          // participants of an activity
+inline constexpr int C_SCRIPTPAIRMAX = 5;    // script assignments of an activity or event
+inline constexpr int C_TEXTCOLORS = 20;      // TextColor records (no count line)
+inline constexpr int C_LINEBUF = 256;        // bytes of the line buffer
+inline constexpr int C_LINETEXTMAX = 253;    // characters of text a value line can hold
+inline constexpr int C_HEADERTEXT = 255;     // characters kept by a 256-byte header field
+
+// Length in element 0, elements in 1..length.
+using IntList = std::vector<int>;
+
+// A four-corner floor outline: x1, z1, x2, z2, x3, z3, x4, z4.
+using QuadCorners = std::array<float, 8>;
+
+// ---------------------------------------------------------------- header values
+inline int StartRoom = 0;
+inline int StartCamera = 0;
+inline int StartMusic = 0;
+inline int StartVisZone = 0;
+inline int StartObject = 0;
+inline int DefaultActionScene = 0;
+inline int FallbackScene = 0;
+inline int QuitQuestionLine = 0;
+// Header lines 9 and 10 are read and discarded by the loader; they are kept here
+// only so that the writer can put them back.
+inline std::string DiscardedHeaderText1;
+inline std::string DiscardedHeaderText2;
+inline std::string HeaderText11;
+inline std::string BookFontFace;
+inline std::string HeaderText13;
+inline std::string HeaderText14;
+inline float ActorScale = 0.0f;
+inline float ProjectionDepth = 0.0f;
+inline float HeaderFloat17 = 0.0f;
+inline bool HeaderFlag18 = false;
+inline std::array<int, 4> HeaderInts19 = {};  // header lines 19..22
+
+// ---------------------------------------------------------------- string tables
+inline std::vector<std::string> ObjectName;  // group 1, scrambled in the file
+inline int ObjectNameMax = 0;
+inline std::vector<std::string> FileName;  // group 2
+inline int FileNameMax = 0;
+inline std::vector<std::string> AnimName;  // group 48
+inline int AnimNameMax = 0;
+
+// ---------------------------------------------------------------- rooms and boxes
+struct RoomRecord {
+    std::string Name;
+    std::string RoomMesh;
+    std::string Background;
+    std::string ColorMap;
+    std::string EnvCube;
+    float SizeScale = 0.0f;
+    int Light = 0;
+    bool Line8 = false;
+    bool Line9 = false;
+};
+
+struct LightRecord {
+    float DirX = 0.0f;
+    float DirY = 0.0f;
+    float DirZ = 0.0f;
+    float Ambient = 0.0f;
+    bool Line5 = false;
+};
+
+struct AreaBoxRecord {
+    int Room = 0;
+    bool Active = false;
+    QuadCorners Quad = {};
+    float Height = 0.0f;
+    float TurnFactor = 0.0f;
+    bool Line13 = false;
+    bool Line14 = false;
+};
+
+// The camera part of a CamTrigger (file lines 4 to 37): what an actor's view
+// set-up holds.
+struct CameraSetup {
+    QuadCorners Quad = {};
+    float Height = 0.0f;
+    float CamX = 0.0f;
+    float CamY = 0.0f;
+    float CamZ = 0.0f;
+    float CamPitch = 0.0f;
+    float CamHeading = 0.0f;
+    float FarB = 0.0f;
+    float FarA = 0.0f;
+    float FogR = 0.0f;
+    float FogG = 0.0f;
+    float FogB = 0.0f;
+    float HeadingMin = 0.0f;
+    float HeadingMax = 0.0f;
+    int CamType = 0;
+    bool Revert = false;
+    int BkgMode = 0;
+    bool Cut = false;
+    int Group = 0;
+    float CamDistance = 0.0f;
+    float FreeStartX = 0.0f;
+    float FreeStartY = 0.0f;
+    float FreeStartZ = 0.0f;
+    bool UseFreeStart = false;
+    int Line35 = 0;
+    bool Line36 = false;
+    bool Line37 = false;
+};
+
+struct CamTriggerRecord : CameraSetup {
+    int Room = 0;
+    bool Active = false;
+    int Priority = 0;
+};
+
+struct SceneTriggerItemRecord {
+    int Condition = 0;
+    int EnterScene = 0;
+    int LeaveScene = 0;
+    int StayScene = 0;
+    int Countdown = 0;
+    int Interval = 0;
+};
+
+struct SceneTriggerRecord {
+    int Room = 0;
+    bool Active = false;
+    QuadCorners Quad = {};
+    bool Circle = false;
+    float Height = 0.0f;
+    int ItemMax = 0;
+    bool Line14 = false;
+    bool Line15 = false;
+    std::vector<SceneTriggerItemRecord> Item;  // 1..ItemMax
+};
+
+struct ExclusionRecord {
+    int Room = 0;
+    int Line2 = 0;
+    bool Active = false;
+    bool Line4 = false;
+    QuadCorners Quad = {};
+    float Height = 0.0f;
+    int Owner = 0;
+    bool Line15 = false;
+    bool Line16 = false;
+    bool Line17 = false;
+};
+
+struct OmniLightRecord {
+    int Room = 0;
+    int Owner = 0;
+    float X = 0.0f;
+    float Y = 0.0f;
+    float Z = 0.0f;
+    float R = 0.0f;
+    float G = 0.0f;
+    float B = 0.0f;
+    float Range = 0.0f;
+    float Flicker = 0.0f;
+    bool Triggered = false;
+    float TriggerHeight = 0.0f;
+    QuadCorners TriggerQuad = {};
+    int TriggerCircle = 0;
+    bool Line22 = false;
+    bool Line23 = false;
+    // run-time
+    bool Inside = false;
+};
+
+struct WalkEffectRecord {
+    int Room = 0;
+    std::array<bool, 9> Effect = {};  // Effect[1..8]
+    float SizeA = 0.0f;
+    float SizeB = 0.0f;
+    bool Splash = false;
+    float EffectHeight = 0.0f;
+    float Level = 0.0f;
+    QuadCorners Quad = {};
+    bool Line23 = false;
+    bool Line24 = false;
+};
+
+struct LookToRecord {
+    int Room = 0;
+    bool Active = false;
+    QuadCorners Quad = {};
+    float Height = 0.0f;
+    float TargetX = 0.0f;
+    float TargetY = 0.0f;
+    float TargetZ = 0.0f;
+    bool Circle = false;
+    bool Line16 = false;
+    bool Line17 = false;
+};
+
+struct BkgSpriteRecord {
+    bool Visible = false;
+    int Room = 0;
+    int Owner = 0;
+    int FirstFrame = 0;
+    int LastFrame = 0;
+    int Delay = 0;
+    int StartFrame = 0;
+    bool PingPong = false;
+    bool XFlip = false;
+    float X = 0.0f;
+    float Y = 0.0f;
+    float Z = 0.0f;
+    float Line13 = 0.0f;
+    float ScaleX = 0.0f;
+    float ScaleZ = 0.0f;
+    float Line16 = 0.0f;
+    float Ambience = 0.0f;
+    bool Line18 = false;
+    int Material = 0;
+    int Effect = 0;
+    int EffectParam = 0;
+    int Line22 = 0;
+    int Line23 = 0;
+    int Line24 = 0;
+    int Masked = 0;
+    int Blend = 0;
+    int Ambient = 0;
+    bool EffectFlag = false;
+    int EffectA = 0;
+    int EffectB = 0;
+    int EffectC = 0;
+    bool Disabled = false;
+    bool Line33 = false;
+};
+
+// ---------------------------------------------------------------- objects, actors, models
+struct ObjectRecord {
+    int8_t Kind = 0;
+    int NameIndex = 0;
+    int Room = 0;
+    int FileRef = 0;
+    float X = 0.0f;
+    float Y = 0.0f;
+    float Z = 0.0f;
+    int Link = 0;
+    int Type = 0;
+    bool Active = false;
+    bool Line11 = false;
+    QuadCorners Quad = {};
+    bool Pickable = false;
+    float WalkY = 0.0f;
+    int Line22 = 0;
+    int8_t ActionFlag = 0;
+    float Facing = 0.0f;
+    float ArriveHeading = 0.0f;
+    int8_t Line26 = 0;
+    int8_t Line27 = 0;
+    int RandomSpot = 0;
+    int Script = 0;
+    int ScriptState = 0;
+    bool FloorAlign = false;
+    bool CastsShadow = false;
+    float EffectSize = 0.0f;
+    int ColorMode = 0;
+    int ColorIndex = 0;
+    int Line36 = 0;
+    int PlaceVisZone = 0;
+    int Line38 = 0;
+    bool StartHidden = false;
+    bool Line40 = false;
+    int Line41 = 0;
+    int PhaseLit = 0;
+    bool Line43 = false;
+    // run-time
+    int Box = 0;
+    bool HasMaterialScript = false;
+    bool Frozen = false;
+    bool Frozen2 = false;
+    int Actor = 0;
+    int Exclusion = 0;
+    bool Shown = false;
+    int Activity = 0;
+};
+
+struct ActorRecord {
+    int Object = 0;
+    int Line2 = 0;
+    float Line3 = 0.0f;
+    bool Line4 = false;
+    float Line5 = 0.0f;
+    bool Line6 = false;
+    int Line7 = 0;
+    int Line8 = 0;
+    int Line9 = 0;
+    float Line10 = 0.0f;
+    int Line11 = 0;
+    bool Line12 = false;
+    float X = 0.0f;
+    float Y = 0.0f;
+    float Z = 0.0f;
+    float Pitch = 0.0f;
+    float Heading = 0.0f;
+    float Roll = 0.0f;
+    float Scale = 0.0f;
+    bool Followable = false;
+    bool Line21 = false;
+    int Line22 = 0;
+    int Line23 = 0;
+    bool Line24 = false;
+    bool Line25 = false;
+    float WidthOverride = 0.0f;
+    int WalkFirst = 0;
+    int WalkLast = 0;
+    int Walk2First = 0;
+    int Walk2Last = 0;
+    int Line31 = 0;
+    int Line32 = 0;
+    int VisZone = 0;
+    float Line34 = 0.0f;
+    bool Line35 = false;
+    int Line36 = 0;
+    int AnimFile = 0;
+    bool Line38 = false;
+    bool Line39 = false;
+    int Line40 = 0;
+    bool Line41 = false;
+    // run-time: the link to the object kept by SetupActors; the other run-time
+    // state of a character belongs to the subsystems that own it.
+    float ObjectOffsetX = 0.0f;  // |Object.X - Actor.X|
+    float ObjectOffsetZ = 0.0f;  // Object.Z - Actor.Z
+};
+
+struct ModelRecord {
+    int Room = 0;
+    int Owner = 0;
+    float X = 0.0f;
+    float Y = 0.0f;
+    float Z = 0.0f;
+    float Scale = 0.0f;
+    float RotX = 0.0f;
+    float RotY = 0.0f;
+    float RotZ = 0.0f;
+    float SpinX = 0.0f;
+    float SpinY = 0.0f;
+    float SpinZ = 0.0f;
+    int HasColor = 0;
+    float R = 0.0f;
+    float G = 0.0f;
+    float B = 0.0f;
+    bool Line17 = false;
+    float Line18 = 0.0f;
+    int Line19 = 0;
+    float Line20 = 0.0f;
+    int AnimFile = 0;
+    int StartAnim = 0;
+    bool Disabled = false;
+};
+
+struct MaterialScriptRecord {
+    int Object = 0;
+    int MatNameA = 0;
+    int MatNameB = 0;
+    bool Line4 = false;
+    // run-time
+    int MatA = 0;
+    int MatB = 0;
+};
+
+// ---------------------------------------------------------------- scripts, speech, schedules
+// Object scripts and scene scripts share this layout. `Code` holds exactly
+// `ByteCount` bytes; std::string keeps a terminating zero after them, which the
+// operand decoding relies on.
+struct ScriptRecord {
+    std::string Name;
+    int ByteCount = 0;
+    std::string Code;
+    bool NoInterrupt = false;
+    bool Line4 = false;  // the line after NoInterrupt
+};
+
+struct SpeechLineRecord {
+    std::string Text;
+    int Gesture = 0;
+    int Speaker = 0;
+    bool Line4 = false;
+    int TurnTo = 0;
+    bool Line6 = false;
+    int Line7 = 0;
+    int Next = 0;
+};
+
+struct SpeechGroupRecord {
+    std::string Name;
+    int ItemMax = 0;
+    int Mode = 0;
+    bool Line4 = false;
+    std::vector<int> Item;  // 1..ItemMax, speech line numbers
+    // run-time
+    int Current = 0;
+};
+
+struct ConditionTestRecord {
+    int Var = 0;
+    int Op = 0;
+    int Line3 = 0;
+    int Value = 0;
+};
+
+struct ConditionRecord {
+    std::string Name;
+    int TestMax = 0;
+    bool Line3 = false;
+    std::vector<ConditionTestRecord> Test;  // 1..TestMax
+};
+
+struct GameVarRecord {
+    std::string Name;
+    int Value = 0;
+};
+
+struct ActionSceneRecord {
+    int ActionObject = 0;
+    int Action = 0;
+    int Target = 0;
+    int Actor = 0;
+    int Condition = 0;
+    int Scene = 0;
+};
+
+struct ObjectSceneRecord {
+    int Object = 0;
+    int Scene = 0;
+};
+
+struct ActivityRecord {
+    std::string Name;
+    bool Enabled = false;
+    int Object = 0;
+    int PartMax = 0;
+    std::array<int, C_PARTMAX + 1> Participant = {};  // 1..PartMax
+    int PeriodMask = 0;
+    int CountMax = 0;
+    int Count = 0;
+    int ScriptMax = 0;
+    std::array<int, C_SCRIPTPAIRMAX + 1> Script = {};        // 1..ScriptMax
+    std::array<int, C_SCRIPTPAIRMAX + 1> ScriptObject = {};  // 1..ScriptMax
+    int DurationBase = 0;
+    int DurationRange = 0;
+    int RoutineStep = 0;
+    int DayMin = 0;
+    int DayMax = 0;
+    int FromDay = 0;
+    int ToDay = 0;
+    int FromMonth = 0;
+    int ToMonth = 0;
+    bool Encounter = false;
+    std::string DoingText;
+    bool Disabled = false;
+};
+
+struct RunTimeEventRecord {
+    std::string Name;
+    bool Enabled = false;
+    int Scene = 0;
+    bool Once = false;
+    bool Done = false;
+    int Condition = 0;
+    int DayMin = 0;
+    int AwayMin = 0;
+    int AwayMax = 0;
+    int FromDay = 0;
+    int ToDay = 0;
+    int FromMonth = 0;
+    int ToMonth = 0;
+    int PeriodMask = 0;
+    int Chance = 0;
+    int QuitScene = 0;
+    int PairMax = 0;
+    std::array<int, C_SCRIPTPAIRMAX + 1> Script = {};        // 1..PairMax
+    std::array<int, C_SCRIPTPAIRMAX + 1> ScriptObject = {};  // 1..PairMax
+    bool AtRoomLoadOnly = false;
+    bool LineLast = false;  // the kept flag after AtRoomLoadOnly
+};
+
+// ---------------------------------------------------------------- sounds, visibility, small tables
+struct SoundRecord {
+    std::string Name;
+    int File = 0;
+    bool Line3 = false;
+};
+
+struct MatSoundRecord {
+    std::string MatName;
+    int Sound = 0;
+    bool Line3 = false;
+};
+
+struct MusicRecord {
+    std::string Name;
+    int File = 0;
+    bool Line3 = false;
+};
+
+struct TextColorRecord {
+    std::string Name;
+    float R = 0.0f;
+    float G = 0.0f;
+    float B = 0.0f;
+};
+
+struct HuntCrystalRecord {
+    int Line1 = 0;
+    bool Active = false;
+    float X = 0.0f;
+    float Y = 0.0f;
+    float Z = 0.0f;
+    bool Line6 = false;
+    // run-time
+    bool Blue = false;
+};
+
+struct VisZoneRecord {
+    bool Active = false;
+    QuadCorners Quad = {};
+    float Height = 0.0f;
+    int GroupMax = 0;
+    std::array<int, C_VISZONEGROUPMAX + 1> VisGroup = {};  // 1..GroupMax
+    bool LineLast = false;
+};
+
+struct VisGroupRecord {
+    std::string Name;  // at most C_VISGROUPNAME characters
+    int ObjMax = 0;
+    std::array<int, C_VISGROUPOBJMAX + 1> Object = {};  // 1..ObjMax
+    int NodeMax = 0;
+    std::array<std::string, C_VISGROUPNODEMAX + 1> NodeName = {};  // 1..NodeMax, at most C_NODENAME characters
+    std::array<int, C_VISGROUPNODEMAX + 1> Node = {};              // 1..NodeMax
+    bool LineLast = false;
+};
+
+// Groups 37 to 41 are carried by the file and not used at run time.
+struct Group37Record {
+    int Line1 = 0;
+    bool Line2 = false;
+    bool Line3 = false;
+    std::array<int, 6> Ints4 = {};  // lines 4..9
+    bool Line10 = false;
+    bool Line11 = false;
+    std::array<int, 7> Ints12 = {};  // lines 12..18
+    std::array<int, 8> Pairs = {};   // lines 19..26: four pairs of integers
+    int Line27 = 0;
+    bool Line28 = false;
+};
+
+struct Group38Record {
+    std::string TextA;
+    std::string TextB;
+    bool Line3 = false;
+};
+
+struct Group40Record {
+    std::string Text;
+    std::array<int, 6> Ints = {};  // lines 2..7
+};
+
+// ---------------------------------------------------------------- the tables
+inline std::vector<RoomRecord> Room;  // group 7; at most C_ROOMTABLES rooms
+inline int RoomMax = 0;
+inline std::vector<ObjectRecord> Object;  // group 8
+inline int ObjectMax = 0;
+inline std::vector<AreaBoxRecord> AreaBox;  // group 9
+inline int AreaBoxRecordMax = 0;
+inline std::vector<BkgSpriteRecord> BkgSprite;  // group 10
+inline int BkgSpriteRecordMax = 0;
+inline std::vector<ActorRecord> Actor;  // group 11
+inline int ActorMax = 0;
+inline std::vector<CamTriggerRecord> CamTrigger;  // group 12
+inline int CamTriggerMax = 0;
+inline std::vector<ModelRecord> Model;  // group 13
+inline int ModelMax = 0;
+inline std::vector<SpeechLineRecord> SpeechLine;  // group 14
+inline int SpeechLineMax = 0;
+inline std::vector<ConditionRecord> Condition;  // group 15
+inline int ConditionMax = 0;
+inline std::vector<ScriptRecord> SceneScript;  // group 16
+inline int SceneScriptMax = 0;
+inline std::vector<SceneTriggerRecord> SceneTrigger;  // group 17
+inline int SceneTriggerMax = 0;
+inline std::vector<ActionSceneRecord> ActionScene;  // group 18
+inline int ActionSceneMax = 0;
+inline std::vector<LightRecord> Light;  // group 19
+inline int LightMax = 0;
+inline std::vector<GameVarRecord> GameVar;  // group 20
+inline int GameVarMax = 0;
+inline std::vector<ExclusionRecord> Exclusion;  // group 21
+inline int ExclusionMax = 0;
+inline std::vector<SoundRecord> Sound;  // group 22
+inline int SoundMax = 0;
+inline std::vector<ObjectSceneRecord> ObjectScene;  // group 23
+inline int ObjectSceneMax = 0;
+inline std::vector<OmniLightRecord> OmniLight;  // group 24
+inline int OmniLightMax = 0;
+inline std::vector<MusicRecord> Music;  // group 25
+inline int MusicMax = 0;
+inline std::vector<WalkEffectRecord> WalkEffect;  // group 26
+inline int WalkEffectMax = 0;
+inline std::vector<MatSoundRecord> MatSound;  // group 27
+inline int MatSoundMax = 0;
+// Group 28: per room 1..RoomMax a list of MatSound numbers (element 0 = length).
+inline std::array<std::array<int, C_ROOMLISTMAX + 1>, C_ROOMTABLES + 1> RoomMatSounds = {};
+inline std::vector<MaterialScriptRecord> MaterialScript;  // group 29
+inline int MaterialScriptMax = 0;
+inline std::vector<ScriptRecord> ObjectScript;  // group 30
+inline int ObjectScriptMax = 0;
+inline std::vector<IntList> RndGotoList;  // group 31, lists 0..RndGotoListMax-1
+inline int RndGotoListMax = 0;
+inline std::vector<SpeechGroupRecord> SpeechGroup;  // group 32
+inline int SpeechGroupMax = 0;
+inline std::array<TextColorRecord, C_TEXTCOLORS + 1> TextColor = {};  // group 33, 1..20
+inline std::vector<LookToRecord> LookTo;  // group 34
+inline int LookToRecordMax = 0;
+inline std::vector<IntList> ObjectList;  // group 35, lists 0..ObjectListMax-1
+inline int ObjectListMax = 0;
+// Group 36: per room 1..RoomMax a list of FileName numbers (element 0 = length).
+inline std::array<std::array<int, C_ROOMLISTMAX + 1>, C_ROOMTABLES + 1> RoomSoundFiles = {};
+inline std::vector<Group37Record> Group37;
+inline int Group37Max = 0;
+inline std::vector<Group38Record> Group38;
+inline int Group38Max = 0;
+inline std::vector<Group38Record> Group39;  // same layout as group 38
+inline int Group39Max = 0;
+inline std::vector<Group40Record> Group40;
+inline int Group40Max = 0;
+inline std::array<std::string, C_GROUP41MAX + 1> Group41 = {};  // at most C_GROUP41TEXT characters each
+inline int Group41Max = 0;
+inline float HuntPickupRadius = 0.0f;  // group 42
+inline float HuntCrystalScale = 0.0f;
+inline std::vector<HuntCrystalRecord> HuntCrystal;  // group 43
+inline int HuntCrystalMax = 0;
+inline std::vector<VisZoneRecord> VisZone;  // group 44
+inline int VisZoneMax = 0;
+inline std::array<VisGroupRecord, C_VISGROUPMAX + 1> VisGroup = {};  // group 45
+inline int VisGroupMax = 0;
+inline std::vector<ActivityRecord> Activity;  // group 46
+inline int ActivityMax = 0;
+inline std::vector<RunTimeEventRecord> RunTimeEvent;  // group 47
+inline int RunTimeEventMax = 0;
+
+}  // namespace kelvo

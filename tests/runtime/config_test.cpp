@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+#include "engine_fixture.h"
+#include "runtime/config.h"
+#include "runtime/config_writer.h"
+#include "runtime/run_state.h"
+#include "scratch_dir.h"
+
+namespace kelvo {
+namespace {
+
+Settings ParseText(const std::string& text) {
+    std::FILE* f = fmemopen(const_cast<char*>(text.data()), text.size(), "rb");
+    if (text.empty()) f = std::tmpfile();
+    Settings s = ParseConfig(f);
+    std::fclose(f);
+    return s;
+}
+
+struct NumberCase {
+    const char* text;
+    int width;
+};
+
+TEST(Config, NumberValues) {
+    const NumberCase cases[] = {
+        {"VW = 800\r\n", 800},  {"VW =800\r\n", 800},     {"VW = x800\r\n", 0},  {"VW=800\r\n", 0},
+        {"vw = 1024\r\n", 1024}, {"VW = 64abc\r\n", 64},  {"VW =\r\n", 0},       {"VW = -5\r\n", 5},
+        {"VW = 800", 800},       {"  VW = 800\r\n", 0},   {"VW = 99999999999999\r\n", 999999999},
+    };
+    for (const NumberCase& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(ParseText(c.text).Width, c.width);
+    }
+}
+
+TEST(Config, FlagsArePrefixesInAnyCase) {
+    const Settings s = ParseText("windowed\r\nSFXVOLUME\r\nFogging\r\nMUSIC");
+    EXPECT_TRUE(s.Windowed);
+    EXPECT_TRUE(s.Sfx);       // "SFXVOLUME" starts with "SFX"
+    EXPECT_TRUE(s.Fogging);
+    EXPECT_TRUE(s.Music);     // the last line has no line end
+    EXPECT_FALSE(s.Overlay);
+    EXPECT_FALSE(s.Triple);
+}
+
+TEST(Config, EverythingStartsAtZero) {
+    const Settings s = ParseText("nothing here\r\n\r\n");
+    const Settings zero;
+    EXPECT_EQ(ConfigText(s), ConfigText(zero));
+    EXPECT_EQ(s.Width, 0);
+    EXPECT_FALSE(s.Windowed);
+}
+
+TEST(Config, LongLinesAreCutAtTheBuffer) {
+    // 254 characters of a line are seen; the rest is read as a line of its own.
+    std::string text(254, 'x');
+    text += "WINDOWED\r\n";
+    EXPECT_TRUE(ParseText(text).Windowed);
+    std::string text2(253, 'x');
+    text2 += "WINDOWED\r\n";
+    EXPECT_FALSE(ParseText(text2).Windowed);
+}
+
+TEST(Config, WrittenDefaultsReadBack) {
+    const Settings d = DefaultSettings();
+    const Settings back = ParseText(ConfigText(d));
+    EXPECT_EQ(ConfigText(back), ConfigText(d));
+    EXPECT_EQ(back.Width, 1280);
+    EXPECT_EQ(back.Height, 720);
+    EXPECT_TRUE(back.Windowed);
+    EXPECT_TRUE(back.Music);
+    EXPECT_TRUE(back.Sfx);
+    EXPECT_NE(ConfigText(d).find("VW = 1280\r\n"), std::string::npos);
+}
+
+TEST(Config, RandomBytesNeverCrash) {
+    std::string bytes;
+    unsigned state = 12345;
+    for (int i = 0; i < 20000; ++i) {
+        state = state * 1103515245u + 12345u;
+        bytes += static_cast<char>(state >> 16);
+    }
+    const Settings s = ParseText(bytes);
+    EXPECT_GE(s.Width, 0);
+}
+
+TEST(Config, ReadConfigAppliesScreenSizeAndReportsAMissingFile) {
+    test::BindHeadlessEngine();
+    test::ScratchDir dir;
+    EXPECT_FALSE(ReadConfig());
+    dir.Write("config.ini", "VW = 1024\r\nVH = 600\r\nWINDOWED\r\n");
+    ASSERT_TRUE(ReadConfig());
+    EXPECT_EQ(ScreenW, 1024);
+    EXPECT_EQ(ScreenH, 600);
+    EXPECT_TRUE(Config.Windowed);
+    EXPECT_EQ(MenuLineHeight, 24);
+    EXPECT_EQ(SpeechLineHeight, 20);
+    dir.Write("config.ini", "WINDOWED\r\n");
+    ASSERT_TRUE(ReadConfig());
+    EXPECT_EQ(ScreenW, 0);  // no size: the first engine start fails and falls back to 640 x 480
+}
+
+}  // namespace
+}  // namespace kelvo

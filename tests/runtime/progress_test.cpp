@@ -1,0 +1,30 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "runtime/progress.h"
+
+namespace kelvo {
+namespace {
+
+struct BarCase {
+    int step, expected, dollars;
+};
+
+TEST(LoadingBar, DollarsFollowTheShareOfStepsDone) {
+    const BarCase cases[] = {
+        {0, 627, 0}, {1, 627, 0}, {13, 627, 1}, {313, 627, 24}, {627, 627, 50}, {700, 627, 50}, {0, 0, 0}, {5, 0, 0},
+    };
+    for (const BarCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.step << "/" << c.expected);
+        char bar[51];
+        ProgressBarText(c.step, c.expected, bar);
+        const std::string text = bar;
+        ASSERT_EQ(text.size(), 50u);
+        EXPECT_EQ(text.find_first_not_of('$'), c.dollars == 50 ? std::string::npos : static_cast<size_t>(c.dollars));
+        EXPECT_EQ(text.find_first_not_of("$*"), std::string::npos);
+    }
+}
+
+}  // namespace
+}  // namespace kelvo
