@@ -8,7 +8,7 @@ PACKAGES=(
   clang libclang-rt-14-dev clang-format
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   libsdl2-dev libsdl2-image-dev libepoxy-dev
-  libfreetype-dev libfontconfig-dev libfluidsynth-dev fluid-soundfont-gm
+  libfreetype-dev libfontconfig-dev fonts-dejavu-core libfluidsynth-dev fluid-soundfont-gm
   libegl-dev libgl1-mesa-dri libegl-mesa0 mesa-utils
   xvfb xauth imagemagick
 )

@@ -10,7 +10,8 @@
 
 int main(int argc, char** argv) {
     if (argc != 2 || std::string(argv[1]) == "--help") {
-        std::fprintf(argc == 2 ? stdout : stderr, "usage: kelvo-content OUT_DIR\nWrites the demo world's files into OUT_DIR.\n");
+        std::fprintf(argc == 2 ? stdout : stderr,
+                     "usage: kelvo-content OUT_DIR\nWrites the demo world's files into OUT_DIR.\n");
         return argc == 2 ? 0 : 1;
     }
     const std::string out = std::string(argv[1]) + "/";

@@ -17,18 +17,23 @@ struct Rgb {
     float r, g, b;
 };
 
-Rgb Mix(Rgb a, Rgb b, float t) { return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t}; }
+Rgb Mix(Rgb a, Rgb b, float t) {
+    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t};
+}
 
 // A calm island at sea: sky gradient, sun, sea with soft bands, a sandy island
 // with a green crown and a small house.
 Rgb IslandPixel(int x, int y, Rgb skyTop, Rgb skyLow, Rgb sun) {
     const float fx = static_cast<float>(x), fy = static_cast<float>(y);
     const float horizon = 300.0f;
-    Rgb c = fy < horizon ? Mix(skyTop, skyLow, fy / horizon)
-                         : Mix(Rgb{0.10f, 0.55f, 0.60f}, Rgb{0.03f, 0.25f, 0.35f}, (fy - horizon) / (kHeight - horizon));
+    Rgb c = fy < horizon
+                ? Mix(skyTop, skyLow, fy / horizon)
+                : Mix(Rgb{0.10f, 0.55f, 0.60f}, Rgb{0.03f, 0.25f, 0.35f}, (fy - horizon) / (kHeight - horizon));
     const float sunDist = std::hypot(fx - 470.0f, fy - 150.0f);
-    if (sunDist < 42.0f) c = sun;
-    else if (sunDist < 90.0f && fy < horizon) c = Mix(sun, c, (sunDist - 42.0f) / 48.0f);
+    if (sunDist < 42.0f)
+        c = sun;
+    else if (sunDist < 90.0f && fy < horizon)
+        c = Mix(sun, c, (sunDist - 42.0f) / 48.0f);
     if (fy >= horizon && static_cast<int>(fy) % 14 == 0) c = Mix(c, Rgb{0.8f, 0.9f, 0.9f}, 0.15f);
 
     // Island: an ellipse of sand with a green hill on top.

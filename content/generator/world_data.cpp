@@ -17,9 +17,9 @@ struct Character {
 // The island's inhabitants with the object numbers the program's fixed tables
 // refer to. Rooms, meshes and routines are added as the world grows.
 const Character kCast[] = {
-    {1, "Kelvo", 0.0f, 0.0f, true},        {6, "Pibbs", 120.0f, 40.0f, true},
-    {35, "Rollo", -150.0f, 60.0f, true},   {36, "Grampa", 60.0f, -120.0f, true},
-    {43, "Dalmo", -60.0f, -200.0f, true},  {45, "Plodderhorn", 400.0f, 300.0f, false},
+    {1, "Kelvo", 0.0f, 0.0f, true},       {6, "Pibbs", 120.0f, 40.0f, true},
+    {35, "Rollo", -150.0f, 60.0f, true},  {36, "Grampa", 60.0f, -120.0f, true},
+    {43, "Dalmo", -60.0f, -200.0f, true}, {45, "Plodderhorn", 400.0f, 300.0f, false},
 };
 
 template <typename T>

@@ -25,7 +25,9 @@ struct Background {
 
 std::array<Background, kBackgroundSlots> g_slots;
 
-bool ValidSlot(int slot) { return slot >= 0 && slot < kBackgroundSlots; }
+bool ValidSlot(int slot) {
+    return slot >= 0 && slot < kBackgroundSlots;
+}
 
 bool Decode(const char* file, Background& into) {
     SDL_RWops* stream = OpenContent(file);

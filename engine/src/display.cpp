@@ -157,7 +157,9 @@ using namespace kelvo::qx;
 
 extern "C" {
 
-QX_EXPORT int QX_Version(void) { return QX_ABI_VERSION; }
+QX_EXPORT int QX_Version(void) {
+    return QX_ABI_VERSION;
+}
 
 QX_EXPORT void QX_SetWindow(void* window) {
     Display& display = CurrentDisplay();
@@ -187,7 +189,9 @@ QX_EXPORT void QX_Exit(void) {
     display = Display{};
 }
 
-QX_EXPORT void QX_SetHardware(int setting) { CurrentDisplay().hardware = setting; }
+QX_EXPORT void QX_SetHardware(int setting) {
+    CurrentDisplay().hardware = setting;
+}
 
 QX_EXPORT void QX_Enable(int feature) {
     if (feature >= 0 && feature < kFeatureCount) CurrentDisplay().features.set(static_cast<size_t>(feature));

@@ -24,6 +24,8 @@ void ReportOnce(const std::string& message) {
 #endif
 }
 
-void ResetReports() { Reported().clear(); }
+void ResetReports() {
+    Reported().clear();
+}
 
 }  // namespace kelvo::qx

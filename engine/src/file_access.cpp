@@ -2,8 +2,7 @@
 
 #include <algorithm>
 #include <array>
-#include <fstream>
-#include <iterator>
+#include <cstdio>
 
 #include "qx/qx.h"
 
@@ -34,9 +33,18 @@ SDL_RWops* OpenContent(const char* requested) {
 std::optional<std::string> ReadContent(const char* requested) {
     const std::string name = ResolveFileName(requested);
     if (name.empty()) return std::nullopt;
-    std::ifstream in(name, std::ios::binary);
-    if (!in) return std::nullopt;
-    return std::string(std::istreambuf_iterator<char>(in), {});
+    // stdio rather than streams: a directory opens on some systems and must fail
+    // at the first read as a value, not as an exception.
+    std::FILE* file = std::fopen(name.c_str(), "rb");
+    if (!file) return std::nullopt;
+    std::string text;
+    char chunk[4096];
+    size_t got = 0;
+    while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0) text.append(chunk, got);
+    const bool failed = std::ferror(file) != 0;
+    std::fclose(file);
+    if (failed) return std::nullopt;
+    return text;
 }
 
 }  // namespace kelvo::qx
@@ -45,7 +53,9 @@ using namespace kelvo::qx;
 
 extern "C" {
 
-QX_EXPORT void QX_SetFileCallback(QX_FileCallback callback) { g_callback = callback; }
+QX_EXPORT void QX_SetFileCallback(QX_FileCallback callback) {
+    g_callback = callback;
+}
 
 QX_EXPORT const char* QX_GetFile(const char* name) {
     const std::string resolved = ResolveFileName(name);

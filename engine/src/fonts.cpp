@@ -42,12 +42,15 @@ GlyphAtlas& BuiltInAtlas() {
         if (g_fonts.builtIn.empty()) ReportOnce("no font face found: text is not drawn");
     }
     if (HasGl() && !g_fonts.builtIn.empty() && !g_fonts.builtIn.texture.id) {
-        g_fonts.builtIn.texture = UploadTexture(g_fonts.builtIn.width, g_fonts.builtIn.height, g_fonts.builtIn.rgba.data());
+        g_fonts.builtIn.texture =
+            UploadTexture(g_fonts.builtIn.width, g_fonts.builtIn.height, g_fonts.builtIn.rgba.data());
     }
     return g_fonts.builtIn;
 }
 
-bool ValidFont(int font) { return font >= 0 && font < kFontSlots; }
+bool ValidFont(int font) {
+    return font >= 0 && font < kFontSlots;
+}
 
 void AddText(int font, float x, float y, float scaleX, float scaleY, const char* text) {
     const GlyphAtlas* atlas = text ? AtlasForFont(font) : nullptr;
@@ -83,7 +86,9 @@ void UploadFontAtlas() {
     if (g_fonts.builtInTried) BuiltInAtlas();
 }
 
-void ReleaseFontTextures() { DestroyTexture(g_fonts.builtIn.texture); }
+void ReleaseFontTextures() {
+    DestroyTexture(g_fonts.builtIn.texture);
+}
 
 void ForgetFonts() {
     ReleaseFontTextures();
@@ -130,7 +135,9 @@ QX_EXPORT void QX_DrawText(int font, float x, float y, float scaleX, float scale
     DrawQuads(atlas->texture, LayoutText(*atlas, x, y, scaleX, scaleY, text), TextStyleForFont(font));
 }
 
-QX_EXPORT void QX_AddText(int font, float x, float y, const char* text) { AddText(font, x, y, 1.0f, 1.0f, text); }
+QX_EXPORT void QX_AddText(int font, float x, float y, const char* text) {
+    AddText(font, x, y, 1.0f, 1.0f, text);
+}
 
 QX_EXPORT void QX_AddText2(int font, float x, float y, float scaleX, float scaleY, const char* text) {
     AddText(font, x, y, scaleX, scaleY, text);

@@ -20,9 +20,9 @@ void FrameClock::NoteFlip(std::uint64_t nowMs) {
     if (flips_ > 0) {
         const float frameMs = std::clamp(static_cast<float>(nowMs - last_), 1.0f, kLongestFrameMs);
         // The first measured frames set the average outright instead of easing out of the assumption.
-        averageMs_ = flips_ <= kFramesBeforeMeasuring ? (averageMs_ * static_cast<float>(flips_ - 1) + frameMs) /
-                                                            static_cast<float>(flips_)
-                                                      : averageMs_ + (frameMs - averageMs_) * kSmoothing;
+        averageMs_ = flips_ <= kFramesBeforeMeasuring
+                         ? (averageMs_ * static_cast<float>(flips_ - 1) + frameMs) / static_cast<float>(flips_)
+                         : averageMs_ + (frameMs - averageMs_) * kSmoothing;
     }
     last_ = nowMs;
     ++flips_;
@@ -33,9 +33,15 @@ float FrameClock::FramesPerSecond() const {
     return 1000.0f / averageMs_;
 }
 
-void NoteFrameShown(std::uint64_t nowMs) { g_clock.NoteFlip(nowMs); }
-void ResetFrameClock() { g_clock = FrameClock{}; }
+void NoteFrameShown(std::uint64_t nowMs) {
+    g_clock.NoteFlip(nowMs);
+}
+void ResetFrameClock() {
+    g_clock = FrameClock{};
+}
 
 }  // namespace kelvo::qx
 
-extern "C" QX_EXPORT float QX_FPS(void) { return kelvo::qx::g_clock.FramesPerSecond(); }
+extern "C" QX_EXPORT float QX_FPS(void) {
+    return kelvo::qx::g_clock.FramesPerSecond();
+}

@@ -20,7 +20,13 @@ void QueueText(QueuedText text) {
     if (!text.quads.empty()) g_frame.texts.push_back(std::move(text));
 }
 
-void ForgetFrameList() { g_frame = FrameList{}; }
+const std::vector<QueuedText>& QueuedTexts() {
+    return g_frame.texts;
+}
+
+void ForgetFrameList() {
+    g_frame = FrameList{};
+}
 
 }  // namespace kelvo::qx
 
@@ -28,7 +34,9 @@ using namespace kelvo::qx;
 
 extern "C" {
 
-QX_EXPORT void QX_ClearObjects(void) { g_frame.texts.clear(); }
+QX_EXPORT void QX_ClearObjects(void) {
+    g_frame.texts.clear();
+}
 
 QX_EXPORT void QX_DrawObjects(void) {
     if (!HasGl()) return;

@@ -16,4 +16,7 @@ struct QueuedText {
 
 void QueueText(QueuedText text);
 
+// The texts added since the last QX_ClearObjects, in order.
+const std::vector<QueuedText>& QueuedTexts();
+
 }  // namespace kelvo::qx

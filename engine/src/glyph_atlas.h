@@ -17,8 +17,8 @@ inline constexpr int kAtlasColumns = 16;
 inline constexpr float kCellLayoutSize = 24.0f;
 
 struct GlyphAtlas {
-    int width = 0, height = 0;        // texture pixels, 16 cells each way
-    std::vector<unsigned char> rgba;  // white glyphs, coverage in alpha
+    int width = 0, height = 0;         // texture pixels, 16 cells each way
+    std::vector<unsigned char> rgba;   // white glyphs, coverage in alpha
     std::array<float, 256> advance{};  // in cells: 0.5 = half a cell wide
     Texture texture;
 

@@ -8,19 +8,19 @@ namespace kelvo::qx {
 
 // How a material's texels combine with what is already on screen.
 enum class BlendMode : int {
-    Opaque = 0,       // replaces the screen
-    Alpha = 1,        // classic transparency by texel alpha
-    Darken = 2,       // darkens by texel alpha (drop shadows, pointer outline)
-    Add = 3,          // adds the colour (glows)
-    AddByAlpha = 4,   // adds the colour weighted by texel alpha (soft lights)
+    Opaque = 0,      // replaces the screen
+    Alpha = 1,       // classic transparency by texel alpha
+    Darken = 2,      // darkens by texel alpha (drop shadows, pointer outline)
+    Add = 3,         // adds the colour (glows)
+    AddByAlpha = 4,  // adds the colour weighted by texel alpha (soft lights)
 };
 inline constexpr int kLastBlendMode = 4;
 
 struct Material {
     std::string name;
     BlendMode blend = BlendMode::Opaque;
-    bool masked = false;   // texels with alpha below one half are not drawn
-    bool noclip = false;   // drawn over everything: no depth test, no depth write
+    bool masked = false;                                        // texels with alpha below one half are not drawn
+    bool noclip = false;                                        // drawn over everything: no depth test, no depth write
     float red = 1.0f, green = 1.0f, blue = 1.0f, alpha = 1.0f;  // multiplies the texture
     int ambient = 0;       // 0 lit by the scene, 1 unlit (full brightness), 2 unlit and unfogged
     float scrollU = 0.0f;  // texture scrolling in texture widths per second

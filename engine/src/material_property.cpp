@@ -114,7 +114,9 @@ PropertyResult ApplyMaterialProperty(Material& material, std::string_view text) 
     return result;
 }
 
-int RejectedPropertyCount() { return g_rejected; }
+int RejectedPropertyCount() {
+    return g_rejected;
+}
 
 }  // namespace kelvo::qx
 
@@ -122,7 +124,9 @@ using namespace kelvo::qx;
 
 extern "C" {
 
-QX_EXPORT int QX_GetMatNum(const char* name) { return name ? MaterialNumber(name) : 0; }
+QX_EXPORT int QX_GetMatNum(const char* name) {
+    return name ? MaterialNumber(name) : 0;
+}
 
 QX_EXPORT void QX_SetMatProperty(int material, const char* property) {
     Material* target = FindMaterial(material);

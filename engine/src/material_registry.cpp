@@ -45,7 +45,9 @@ Material* FindMaterial(int number) {
     return &table.materials[static_cast<size_t>(number - 1)];
 }
 
-int MaterialCount() { return static_cast<int>(Table().materials.size()); }
+int MaterialCount() {
+    return static_cast<int>(Table().materials.size());
+}
 
 void ClearMaterials() {
     Table().materials.clear();

@@ -152,8 +152,8 @@ void DrawQuads(const Texture& texture, const std::vector<Quad>& quads, const Qua
     vertices.reserve(quads.size() * 6 * 4);
     for (const Quad& q : quads) {
         const float corners[6][4] = {
-            {q.left, q.top, q.u0, q.v0},     {q.right, q.top, q.u1, q.v0}, {q.right, q.bottom, q.u1, q.v1},
-            {q.left, q.top, q.u0, q.v0},     {q.right, q.bottom, q.u1, q.v1}, {q.left, q.bottom, q.u0, q.v1},
+            {q.left, q.top, q.u0, q.v0}, {q.right, q.top, q.u1, q.v0},    {q.right, q.bottom, q.u1, q.v1},
+            {q.left, q.top, q.u0, q.v0}, {q.right, q.bottom, q.u1, q.v1}, {q.left, q.bottom, q.u0, q.v1},
         };
         for (const auto& corner : corners) vertices.insert(vertices.end(), corner, corner + 4);
     }

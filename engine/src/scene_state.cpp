@@ -12,7 +12,9 @@ SceneState& Scene() {
     return scene;
 }
 
-void ResetScene() { Scene() = SceneState{}; }
+void ResetScene() {
+    Scene() = SceneState{};
+}
 
 }  // namespace kelvo::qx
 
@@ -58,7 +60,9 @@ QX_EXPORT void QX_SetFogColor(float r, float g, float b) {
     scene.fogBlue = b;
 }
 
-QX_EXPORT void QX_SetAmbientLight(float ambient) { Scene().ambient = std::max(ambient, 0.0f); }
+QX_EXPORT void QX_SetAmbientLight(float ambient) {
+    Scene().ambient = std::max(ambient, 0.0f);
+}
 
 QX_EXPORT void QX_SetLightVector(float x, float y, float z) {
     const float length = std::sqrt(x * x + y * y + z * z);

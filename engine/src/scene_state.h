@@ -13,8 +13,8 @@ inline constexpr int kOmniLightCount = 9;
 
 struct Camera {
     float x = 0.0f, y = 0.0f, z = 0.0f;
-    float pitch = 0.0f;    // radians, positive looks down
-    float heading = 0.0f;  // radians, 0 looks towards -z, pi/2 towards +x
+    float pitch = 0.0f;                       // radians, positive looks down
+    float heading = 0.0f;                     // radians, 0 looks towards -z, pi/2 towards +x
     float fieldOfView = kDefaultFieldOfView;  // horizontal, radians
     bool tracking = false;                    // QX_SetCameraTrack: look at the track point instead
     float trackX = 0.0f, trackY = 0.0f, trackZ = 0.0f;
@@ -31,7 +31,7 @@ struct SceneState {
     Camera camera;
     float fogStart = 1000.0f, fogEnd = 2000.0f, farPlane = 2000.0f;
     float fogRed = 0.0f, fogGreen = 0.0f, fogBlue = 0.0f;
-    float ambient = 0.3f;  // 0..1
+    float ambient = 0.3f;                               // 0..1
     float lightX = 0.0f, lightY = 1.0f, lightZ = 0.0f;  // direction the light travels (down by default)
     float lightRed = 1.0f, lightGreen = 1.0f, lightBlue = 1.0f;
     std::array<OmniLight, kOmniLightCount> omni{};

@@ -25,8 +25,8 @@ struct SoundSlot {
 };
 
 struct Audio {
-    bool subsystem = false;   // we hold a reference on SDL's audio subsystem
-    bool dummyInit = false;   // we started the dummy driver ourselves
+    bool subsystem = false;  // we hold a reference on SDL's audio subsystem
+    bool dummyInit = false;  // we started the dummy driver ourselves
     SDL_AudioDeviceID device = 0;
     SoundMixer mixer;
     std::array<SoundSlot, kSoundSlots> slots{};
@@ -62,7 +62,9 @@ SDL_AudioDeviceID OpenDevice(int setting) {
     return device;
 }
 
-bool ValidSlot(int slot) { return slot >= 0 && slot < kSoundSlots; }
+bool ValidSlot(int slot) {
+    return slot >= 0 && slot < kSoundSlots;
+}
 
 }  // namespace
 
@@ -73,8 +75,7 @@ bool DecodeWav(SDL_RWops* stream, std::vector<float>& mixFormat) {
     Uint32 length = 0;
     if (!SDL_LoadWAV_RW(stream, 1, &spec, &data, &length)) return false;
     SDL_AudioCVT convert{};
-    if (SDL_BuildAudioCVT(&convert, spec.format, spec.channels, spec.freq, AUDIO_F32SYS, kMixChannels, kMixRate) <
-        0) {
+    if (SDL_BuildAudioCVT(&convert, spec.format, spec.channels, spec.freq, AUDIO_F32SYS, kMixChannels, kMixRate) < 0) {
         SDL_FreeWAV(data);
         return false;
     }

@@ -14,7 +14,9 @@ void SoundMixer::StopSlot(int slot) {
     std::erase_if(voices_, [slot](const Voice& voice) { return voice.slot == slot; });
 }
 
-void SoundMixer::StopAll() { voices_.clear(); }
+void SoundMixer::StopAll() {
+    voices_.clear();
+}
 
 void SoundMixer::Mix(float* out, int frames) {
     const size_t count = static_cast<size_t>(std::max(frames, 0)) * kMixChannels;

@@ -1,3 +1,5 @@
 #include "runtime/main_loop.h"
 
-int main(int argc, char** argv) { return kelvo::WinMain(argc, argv); }
+int main(int argc, char** argv) {
+    return kelvo::WinMain(argc, argv);
+}

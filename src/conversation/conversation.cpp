@@ -1,17 +1,40 @@
 #include "conversation/conversation.h"
 
+#include <string>
+
+#include "overlay/activities.h"
 #include "runtime/input_state.h"
+#include "runtime/run_state.h"
 
 // The dialogue database, matching and replies arrive with the conversation
-// work; until then a typed line is accepted and dropped.
+// work; until then a typed line only understands the quit request.
 namespace kelvo {
 
+namespace {
+
+bool IsQuitRequest(const char* text) {
+    // Blanks and full stops around the word do not matter.
+    std::string word;
+    for (const char* p = text; *p; ++p)
+        if (*p != ' ' && *p != '.') word += *p;
+    return word == "quit" || word == "q";
+}
+
+}  // namespace
+
 void SetupSubstituteVars() {}
-bool LoadDialogue(const char*, bool) { return true; }
+bool LoadDialogue(const char*, bool) {
+    return true;
+}
 void ReplyStep() {}
 
 void ProcessTypedLine() {
     if (!LineReady) return;
+    if (IsQuitRequest(InputText)) {
+        QuitConfirm = true;
+        if (BookIsOpen()) CloseBook();
+        if (ComputerIsOpen()) CloseComputer();
+    }
     InputText[0] = '\0';
     InputLine[0] = '\0';
     InputLen = 0;

@@ -36,8 +36,7 @@ public:
     // Appends the events of the line; false with error set when it is malformed.
     bool Parse(std::vector<InputEvent>& out, std::string& error) {
         const std::string_view timeWord = NextWord();
-        const std::optional<std::uint64_t> time =
-            ParseWholeNumber(std::string(timeWord).c_str(), 0, UINT32_MAX);
+        const std::optional<std::uint64_t> time = ParseWholeNumber(std::string(timeWord).c_str(), 0, UINT32_MAX);
         if (!time) return Fail(error, "expected a time in milliseconds, found '" + std::string(timeWord) + "'");
         at_ = static_cast<unsigned>(*time);
         const std::string event(NextWord());
@@ -112,7 +111,8 @@ private:
         const std::optional<std::uint64_t> y = ParseWholeNumber(yWord.c_str(), 0, kLayoutHeight - 1);
         if (xWord.empty() || yWord.empty()) return Fail(error, "expected x and y after '" + event + "'");
         if (!x || !y) {
-            return Fail(error, "'" + xWord + " " + yWord + "' is not a point of the 640 x 480 layout (x 0..639, y 0..479)");
+            return Fail(error,
+                        "'" + xWord + " " + yWord + "' is not a point of the 640 x 480 layout (x 0..639, y 0..479)");
         }
         lastX_ = ScaleUp(static_cast<int>(*x), kLayoutWidth, clientWidth_);
         lastY_ = ScaleUp(static_cast<int>(*y), kLayoutHeight, clientHeight_);

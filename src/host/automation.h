@@ -14,8 +14,8 @@ struct InputEvent {
 };
 
 struct Automation {
-    long frames = 0;          // 0: run until quit
-    std::string shotFile;     // empty: no screenshot
+    long frames = 0;       // 0: run until quit
+    std::string shotFile;  // empty: no screenshot
     std::vector<InputEvent> input;
 };
 

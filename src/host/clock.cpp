@@ -17,8 +17,8 @@ constexpr char kDefaultStart[] = "2026-06-01 08:00";
 
 struct VirtualClock {
     bool active = false;
-    std::uint32_t ms = 0;        // what timeGetTime returns; wraps like the real counter
-    std::uint64_t elapsed = 0;   // milliseconds since calendarStart, never wraps
+    std::uint32_t ms = 0;       // what timeGetTime returns; wraps like the real counter
+    std::uint64_t elapsed = 0;  // milliseconds since calendarStart, never wraps
     std::time_t calendarStart = 0;
     unsigned stepMs = kDefaultStepMs;
 };
@@ -117,8 +117,8 @@ void ConfigureClock() {
         return;
     }
 
-    const std::optional<std::uint64_t> step = EnvWholeNumber(
-        "KELVO_STEP_MS", 1, 3600000, "a whole number of milliseconds from 1 to 3600000", "33");
+    const std::optional<std::uint64_t> step =
+        EnvWholeNumber("KELVO_STEP_MS", 1, 3600000, "a whole number of milliseconds from 1 to 3600000", "33");
 
     std::time_t start = 0;
     ParseStartText(kDefaultStart, start);
@@ -133,7 +133,9 @@ void ConfigureClock() {
     SetVirtualClock(0, start, step ? static_cast<unsigned>(*step) : kDefaultStepMs);
 }
 
-bool ClockIsVirtual() { return virtualClock.active; }
+bool ClockIsVirtual() {
+    return virtualClock.active;
+}
 
 void ClockPass() {
     if (virtualClock.active) AdvanceVirtualClock(virtualClock.stepMs);
@@ -152,6 +154,8 @@ void AdvanceVirtualClock(unsigned ms) {
     virtualClock.elapsed += ms;
 }
 
-void UseRealClock() { virtualClock = VirtualClock{}; }
+void UseRealClock() {
+    virtualClock = VirtualClock{};
+}
 
 }  // namespace kelvo::win

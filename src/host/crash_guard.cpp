@@ -60,7 +60,7 @@ void InstallCrashGuard(CrashHandler handler) {
     stack.ss_flags = 0;
     sigaltstack(&stack, nullptr);
 
-    struct sigaction action{};
+    struct sigaction action {};
     action.sa_handler = OnFatalSignal;
     action.sa_flags = SA_ONSTACK;
     sigemptyset(&action.sa_mask);

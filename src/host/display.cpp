@@ -4,6 +4,8 @@
 
 namespace kelvo::win {
 
-bool DisplayAvailable() { return EnvText("DISPLAY") != nullptr || EnvText("WAYLAND_DISPLAY") != nullptr; }
+bool DisplayAvailable() {
+    return EnvText("DISPLAY") != nullptr || EnvText("WAYLAND_DISPLAY") != nullptr;
+}
 
 }  // namespace kelvo::win

@@ -24,10 +24,14 @@ bool Unattended() {
 
 }  // namespace
 
+bool MessageBoxesAreShown() {
+    return DisplayAvailable() && !IsOffscreen() && !Unattended();
+}
+
 void MessageBox(const char* text, const char* caption) {
     const char* body = text ? text : "";
     const char* title = caption ? caption : "";
-    if (DisplayAvailable() && !IsOffscreen() && !Unattended()) {
+    if (MessageBoxesAreShown()) {
         auto* owner = static_cast<SDL_Window*>(GetActiveWindow());
         if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title, body, owner) == 0) return;
     }

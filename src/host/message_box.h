@@ -6,4 +6,9 @@ namespace kelvo::win {
 
 void MessageBox(const char* text, const char* caption);
 
+// Whether MessageBox puts up a window: there is a display and the run is not
+// unattended (offscreen driver, KELVO_CLOCK=virtual, or any of KELVO_FRAMES,
+// KELVO_INPUT, KELVO_SHOT set), so nothing ever waits for a click nobody makes.
+bool MessageBoxesAreShown();
+
 }  // namespace kelvo::win

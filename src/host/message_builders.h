@@ -16,7 +16,9 @@ constexpr MSG KeyMessage(HWND window, bool down, int virtualKey, bool repeat = f
     return MSG{window, down ? WM_KEYDOWN : WM_KEYUP, static_cast<WPARAM>(virtualKey), flags};
 }
 
-constexpr MSG CharMessage(HWND window, unsigned char c) { return MSG{window, WM_CHAR, c, 1}; }
+constexpr MSG CharMessage(HWND window, unsigned char c) {
+    return MSG{window, WM_CHAR, c, 1};
+}
 
 constexpr MSG MouseMessage(HWND window, unsigned message, int x, int y) {
     return MSG{window, message, 0, MakeLParam(x, y)};

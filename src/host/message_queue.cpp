@@ -81,7 +81,9 @@ void Enqueue(MSG msg) {
     queue.push_back(msg);
 }
 
-bool VideoReady() { return SDL_WasInit(SDL_INIT_VIDEO) != 0; }
+bool VideoReady() {
+    return SDL_WasInit(SDL_INIT_VIDEO) != 0;
+}
 
 void EnqueueSdlEvent(const SDL_Event& event) {
     EventContext context;
@@ -191,11 +193,17 @@ LRESULT DispatchMessage(const MSG& msg) {
     return DefWindowProc(msg.hwnd, msg.message, msg.wParam, msg.lParam);
 }
 
-LRESULT DefWindowProc(HWND, unsigned, WPARAM, LPARAM) { return 0; }
+LRESULT DefWindowProc(HWND, unsigned, WPARAM, LPARAM) {
+    return 0;
+}
 
-void PostQuitMessage() { Enqueue(MSG{nullptr, WM_QUIT, 0, 0}); }
+void PostQuitMessage() {
+    Enqueue(MSG{nullptr, WM_QUIT, 0, 0});
+}
 
-void PostMessage(const MSG& msg) { Enqueue(msg); }
+void PostMessage(const MSG& msg) {
+    Enqueue(msg);
+}
 
 short GetAsyncKeyState(int virtualKey) {
     if (virtualKey < 0 || virtualKey >= 256) return 0;
@@ -209,7 +217,9 @@ void ScheduleInput(std::vector<InputEvent> events) {
     scripted.events = std::move(events);
 }
 
-bool InputPending() { return scripted.next < scripted.events.size(); }
+bool InputPending() {
+    return scripted.next < scripted.events.size();
+}
 
 void ResetMessageQueue() {
     queue.clear();

@@ -43,7 +43,9 @@ bool StartDetached(const std::string& path, const char* programName) {
     return result == 0;
 }
 
-bool StartConfigTool() { return StartDetached(ExecutableDirectory() + "kelvo-config", "kelvo-config"); }
+bool StartConfigTool() {
+    return StartDetached(ExecutableDirectory() + "kelvo-config", "kelvo-config");
+}
 
 void ExitProcess(int code) {
     std::fflush(nullptr);

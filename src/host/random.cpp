@@ -10,7 +10,9 @@ namespace {
 std::uint32_t state = 1;
 }
 
-void SeedRandom(unsigned seed) { state = seed; }
+void SeedRandom(unsigned seed) {
+    state = seed;
+}
 
 int RandomValue() {
     state = state * 214013u + 2531011u;

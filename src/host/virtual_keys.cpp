@@ -18,16 +18,35 @@ struct KeyPair {
 // follow from contiguous ranges below). Left and right modifiers share the
 // generic code, as the window procedure only ever asks for the generic one.
 constexpr KeyPair kSdlKeys[] = {
-    {SDLK_BACKSPACE, VK_BACK},     {SDLK_TAB, VK_TAB},           {SDLK_RETURN, VK_RETURN},
-    {SDLK_KP_ENTER, VK_RETURN},    {SDLK_LSHIFT, VK_SHIFT},      {SDLK_RSHIFT, VK_SHIFT},
-    {SDLK_LCTRL, VK_CONTROL},      {SDLK_RCTRL, VK_CONTROL},     {SDLK_LALT, VK_MENU},
-    {SDLK_RALT, VK_MENU},          {SDLK_PAUSE, VK_PAUSE},       {SDLK_CAPSLOCK, VK_CAPITAL},
-    {SDLK_ESCAPE, VK_ESCAPE},      {SDLK_SPACE, VK_SPACE},       {SDLK_PAGEUP, VK_PRIOR},
-    {SDLK_PAGEDOWN, VK_NEXT},      {SDLK_END, VK_END},           {SDLK_HOME, VK_HOME},
-    {SDLK_LEFT, VK_LEFT},          {SDLK_UP, VK_UP},             {SDLK_RIGHT, VK_RIGHT},
-    {SDLK_DOWN, VK_DOWN},          {SDLK_INSERT, VK_INSERT},     {SDLK_DELETE, VK_DELETE},
-    {SDLK_KP_MULTIPLY, VK_MULTIPLY}, {SDLK_KP_PLUS, VK_ADD},     {SDLK_KP_MINUS, VK_SUBTRACT},
-    {SDLK_KP_PERIOD, VK_DECIMAL},  {SDLK_KP_DIVIDE, VK_DIVIDE},
+    {SDLK_BACKSPACE, VK_BACK},
+    {SDLK_TAB, VK_TAB},
+    {SDLK_RETURN, VK_RETURN},
+    {SDLK_KP_ENTER, VK_RETURN},
+    {SDLK_LSHIFT, VK_SHIFT},
+    {SDLK_RSHIFT, VK_SHIFT},
+    {SDLK_LCTRL, VK_CONTROL},
+    {SDLK_RCTRL, VK_CONTROL},
+    {SDLK_LALT, VK_MENU},
+    {SDLK_RALT, VK_MENU},
+    {SDLK_PAUSE, VK_PAUSE},
+    {SDLK_CAPSLOCK, VK_CAPITAL},
+    {SDLK_ESCAPE, VK_ESCAPE},
+    {SDLK_SPACE, VK_SPACE},
+    {SDLK_PAGEUP, VK_PRIOR},
+    {SDLK_PAGEDOWN, VK_NEXT},
+    {SDLK_END, VK_END},
+    {SDLK_HOME, VK_HOME},
+    {SDLK_LEFT, VK_LEFT},
+    {SDLK_UP, VK_UP},
+    {SDLK_RIGHT, VK_RIGHT},
+    {SDLK_DOWN, VK_DOWN},
+    {SDLK_INSERT, VK_INSERT},
+    {SDLK_DELETE, VK_DELETE},
+    {SDLK_KP_MULTIPLY, VK_MULTIPLY},
+    {SDLK_KP_PLUS, VK_ADD},
+    {SDLK_KP_MINUS, VK_SUBTRACT},
+    {SDLK_KP_PERIOD, VK_DECIMAL},
+    {SDLK_KP_DIVIDE, VK_DIVIDE},
 };
 
 struct NamedKey {
@@ -38,14 +57,14 @@ struct NamedKey {
 // Script names: the classic names without their "VK_" prefix, plus a few
 // spellings people type without thinking (ENTER, ESC, PAGEUP, ...).
 constexpr NamedKey kNamedKeys[] = {
-    {"BACK", VK_BACK},         {"BACKSPACE", VK_BACK},  {"TAB", VK_TAB},         {"RETURN", VK_RETURN},
-    {"ENTER", VK_RETURN},      {"SHIFT", VK_SHIFT},     {"CONTROL", VK_CONTROL}, {"CTRL", VK_CONTROL},
-    {"MENU", VK_MENU},         {"ALT", VK_MENU},        {"PAUSE", VK_PAUSE},     {"CAPITAL", VK_CAPITAL},
-    {"ESCAPE", VK_ESCAPE},     {"ESC", VK_ESCAPE},      {"SPACE", VK_SPACE},     {"PRIOR", VK_PRIOR},
-    {"PAGEUP", VK_PRIOR},      {"NEXT", VK_NEXT},       {"PAGEDOWN", VK_NEXT},   {"END", VK_END},
-    {"HOME", VK_HOME},         {"LEFT", VK_LEFT},       {"UP", VK_UP},           {"RIGHT", VK_RIGHT},
-    {"DOWN", VK_DOWN},         {"INSERT", VK_INSERT},   {"DELETE", VK_DELETE},   {"MULTIPLY", VK_MULTIPLY},
-    {"ADD", VK_ADD},           {"SUBTRACT", VK_SUBTRACT}, {"DECIMAL", VK_DECIMAL}, {"DIVIDE", VK_DIVIDE},
+    {"BACK", VK_BACK},     {"BACKSPACE", VK_BACK},    {"TAB", VK_TAB},         {"RETURN", VK_RETURN},
+    {"ENTER", VK_RETURN},  {"SHIFT", VK_SHIFT},       {"CONTROL", VK_CONTROL}, {"CTRL", VK_CONTROL},
+    {"MENU", VK_MENU},     {"ALT", VK_MENU},          {"PAUSE", VK_PAUSE},     {"CAPITAL", VK_CAPITAL},
+    {"ESCAPE", VK_ESCAPE}, {"ESC", VK_ESCAPE},        {"SPACE", VK_SPACE},     {"PRIOR", VK_PRIOR},
+    {"PAGEUP", VK_PRIOR},  {"NEXT", VK_NEXT},         {"PAGEDOWN", VK_NEXT},   {"END", VK_END},
+    {"HOME", VK_HOME},     {"LEFT", VK_LEFT},         {"UP", VK_UP},           {"RIGHT", VK_RIGHT},
+    {"DOWN", VK_DOWN},     {"INSERT", VK_INSERT},     {"DELETE", VK_DELETE},   {"MULTIPLY", VK_MULTIPLY},
+    {"ADD", VK_ADD},       {"SUBTRACT", VK_SUBTRACT}, {"DECIMAL", VK_DECIMAL}, {"DIVIDE", VK_DIVIDE},
 };
 
 bool EqualsIgnoringCase(const char* a, const char* b) {

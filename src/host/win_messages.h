@@ -43,8 +43,12 @@ struct MSG {
 constexpr LPARAM MakeLParam(int x, int y) {
     return static_cast<LPARAM>((static_cast<std::uint32_t>(y & 0xFFFF) << 16) | static_cast<std::uint32_t>(x & 0xFFFF));
 }
-constexpr int LoWord(LPARAM l) { return static_cast<std::int16_t>(l & 0xFFFF); }
-constexpr int HiWord(LPARAM l) { return static_cast<std::int16_t>((l >> 16) & 0xFFFF); }
+constexpr int LoWord(LPARAM l) {
+    return static_cast<std::int16_t>(l & 0xFFFF);
+}
+constexpr int HiWord(LPARAM l) {
+    return static_cast<std::int16_t>((l >> 16) & 0xFFFF);
+}
 
 using WNDPROC = LRESULT (*)(HWND, unsigned, WPARAM, LPARAM);
 

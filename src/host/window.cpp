@@ -21,14 +21,18 @@ int logicalHeight = 0;
 
 constexpr char kOffscreenDriver[] = "offscreen";
 
-bool VideoReady() { return SDL_WasInit(SDL_INIT_VIDEO) != 0; }
+bool VideoReady() {
+    return SDL_WasInit(SDL_INIT_VIDEO) != 0;
+}
 
 bool StartVideo(bool offscreen) {
     if (offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, kOffscreenDriver, SDL_HINT_OVERRIDE);
     return SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
 }
 
-void StopVideo() { SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS); }
+void StopVideo() {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
 
 void ReportSdlFailure(const char* what) {
     std::string line = std::string("kelvo: ") + what + ": " + SDL_GetError() + "\n";
@@ -47,8 +51,7 @@ SDL_Window* MakeWindow(const char* title, bool windowed, int width, int height) 
     // overlapped window does; full screen it is a visible maximised pop-up.
     const Uint32 flags = SDL_WINDOW_OPENGL | (windowed ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN
                                                        : static_cast<Uint32>(SDL_WINDOW_FULLSCREEN_DESKTOP));
-    return SDL_CreateWindow(title ? title : "", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, width, height,
-                            flags);
+    return SDL_CreateWindow(title ? title : "", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, width, height, flags);
 }
 
 }  // namespace
@@ -112,7 +115,9 @@ void SetActiveWindow(HWND window) {
     activeWindow = window;
 }
 
-HWND GetActiveWindow() { return activeWindow; }
+HWND GetActiveWindow() {
+    return activeWindow;
+}
 
 void SetCursorVisible(bool visible) {
     if (VideoReady()) SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE);

@@ -4,17 +4,23 @@
 // own work; until then they are never open and never running.
 namespace kelvo {
 
-bool BookIsOpen() { return false; }
+bool BookIsOpen() {
+    return false;
+}
 void CloseBook() {}
 void BookStep() {}
 
-bool ComputerIsOpen() { return false; }
+bool ComputerIsOpen() {
+    return false;
+}
 void CloseComputer() {}
 void ComputerStep() {}
 void SetupWorldData() {}
 void LoadComputerFile() {}
 
-bool HuntRunning() { return false; }
+bool HuntRunning() {
+    return false;
+}
 void HuntStep() {}
 void SetupHuntData() {}
 

@@ -29,7 +29,9 @@ BindResult BindEngine(const std::string& path, std::string& detail);
 void UnbindEngine();
 
 #define QX_FN(ret, name, params, args) \
-    inline ret name params { return Engine.name args; }
+    inline ret name params {           \
+        return Engine.name args;       \
+    }
 #include "qx/qx_api.h"
 #undef QX_FN
 

@@ -4,8 +4,12 @@
 // nothing is written, so no half-made save file can mislead a later start.
 namespace kelvo {
 
-bool LoadGame1(const char*) { return false; }
-bool LoadGame2(const char*) { return false; }
+bool LoadGame1(const char*) {
+    return false;
+}
+bool LoadGame2(const char*) {
+    return false;
+}
 void SaveGame1(const char*) {}
 void SaveGame2(const char*) {}
 

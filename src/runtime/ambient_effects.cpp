@@ -8,6 +8,8 @@ void EffectParticlesStep() {}
 void RoomLightEasingStep() {}
 void WaterFadeStep() {}
 void DecorationLightStep() {}
-bool DecorationLightsOn() { return false; }
+bool DecorationLightsOn() {
+    return false;
+}
 
 }  // namespace kelvo

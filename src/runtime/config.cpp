@@ -15,8 +15,8 @@ enum class KeyKind { Number, Flag };
 struct ConfigKey {
     const char* text;
     KeyKind kind;
-    int Settings::* number;
-    bool Settings::* flag;
+    int Settings::*number;
+    bool Settings::*flag;
 };
 
 const ConfigKey kKeys[] = {

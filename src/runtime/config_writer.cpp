@@ -24,8 +24,8 @@ std::string ConfigText(const Settings& s) {
     line("VW = " + std::to_string(s.Width));
     line("VH = " + std::to_string(s.Height));
     const std::pair<bool, const char*> flags[] = {
-        {s.Sound3D, "3DSOUND"}, {s.Bilinear, "BILINEAR"}, {s.Sfx, "SFX"},         {s.Music, "MUSIC"},
-        {s.Windowed, "WINDOWED"}, {s.SRender, "SRENDER"}, {s.Triple, "TRIPLE"},   {s.Mipmap, "MIPMAP"},
+        {s.Sound3D, "3DSOUND"},   {s.Bilinear, "BILINEAR"}, {s.Sfx, "SFX"},       {s.Music, "MUSIC"},
+        {s.Windowed, "WINDOWED"}, {s.SRender, "SRENDER"},   {s.Triple, "TRIPLE"}, {s.Mipmap, "MIPMAP"},
         {s.Fogging, "FOGGING"},   {s.Overlay, "OVERLAY"},
     };
     for (const auto& [on, key] : flags)

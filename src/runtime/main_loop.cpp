@@ -67,7 +67,9 @@ void SetEffectMaterial(const char* name, std::initializer_list<const char*> prop
     for (const char* property : properties) QX_SetMatProperty(material, property);
 }
 
-bool LastAutomatedPass() { return g_automation.frames > 0 && g_passes + 1 >= g_automation.frames; }
+bool LastAutomatedPass() {
+    return g_automation.frames > 0 && g_passes + 1 >= g_automation.frames;
+}
 
 // Automation: the last frame is saved before it is shown (the back buffer holds
 // it then), and the session ends in order after N passes.
@@ -83,7 +85,9 @@ void AutomationAfterPass() {
 
 }  // namespace
 
-int Rnd(int n) { return n == 0 ? 0 : 1 + win::RandomValue() % n; }
+int Rnd(int n) {
+    return n == 0 ? 0 : 1 + win::RandomValue() % n;
+}
 
 std::string JoinCommandLine(int argc, char** argv) {
     std::string line;
@@ -257,7 +261,8 @@ void MainLoopPass() {
 
 void InitializeHabi() {
     Initialised = false;
-    if (DebugMode) ClearLog();
+    // The log was emptied by Initialize just before it wrote "Game Started";
+    // emptying it again here would lose that first line.
     Trace("Start: InitializeHabi()");
     QX_SetFileCallback(FileCallback);
 
@@ -420,7 +425,30 @@ void Initialize() {
     Trace("End: Initialize()");
 }
 
+namespace {
+
+const char kUsage[] =
+    "usage: kelvo [debug] [/s] [data]\n"
+    "Starts the living island in the current folder (config.ini, kelvo.bnk).\n"
+    "  debug  write the diagnostic files log.txt, debug.txt and tron.log\n"
+    "  /s     run as a screen saver: tour the characters, end at the fourth input\n"
+    "  data   read loose files from the folder \"data\" instead of the banks\n"
+    "The words count anywhere in the command line, in lower case.\n"
+    "Automation through the environment: see docs/automation.md.\n";
+
+bool WantsHelp(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) return true;
+    return false;
+}
+
+}  // namespace
+
 int WinMain(int argc, char** argv) {
+    if (WantsHelp(argc, argv)) {
+        std::fputs(kUsage, stdout);
+        return 0;
+    }
     win::ConfigureClock();
     {
         std::string detail;
@@ -436,7 +464,8 @@ int WinMain(int argc, char** argv) {
     ReadCommandLine(JoinCommandLine(argc, argv));
 
     if (!ReadConfig()) {
-        if (!win::StartConfigTool()) std::fprintf(stderr, "kelvo: no config.ini, and kelvo-config could not be started\n");
+        if (!win::StartConfigTool())
+            std::fprintf(stderr, "kelvo: no config.ini, and kelvo-config could not be started\n");
         return 0;
     }
 

@@ -62,7 +62,9 @@ void ProgressStop() {
     g_progress.active = false;
 }
 
-bool ProgressActive() { return g_progress.active; }
+bool ProgressActive() {
+    return g_progress.active;
+}
 
 void ProgressFileOpened() {
     if (!g_progress.active) return;

@@ -20,7 +20,9 @@ namespace {
 
 bool g_quitGuard = true;
 
-void AppendTronLine(const char* text) { AppendToFile("tron.log", text); }
+void AppendTronLine(const char* text) {
+    AppendToFile("tron.log", text);
+}
 
 // Whole minutes played; 0 when the session ended before the clock was read
 // (a quit during loading), instead of a time measured from the epoch.
@@ -90,6 +92,8 @@ void Quit() {
     win::ExitProcess(0);
 }
 
-void ResetQuitGuard() { g_quitGuard = true; }
+void ResetQuitGuard() {
+    g_quitGuard = true;
+}
 
 }  // namespace kelvo

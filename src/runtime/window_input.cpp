@@ -270,7 +270,9 @@ void MessagePump() {
     }
 }
 
-bool KeyTapped(int virtualKey) { return PressedSincePoll(virtualKey); }
+bool KeyTapped(int virtualKey) {
+    return PressedSincePoll(virtualKey);
+}
 
 void HotKeys() {
     if (PressedSincePoll(VK_F1) && MenuMode == 0) MenuMode = 2;

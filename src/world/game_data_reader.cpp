@@ -92,6 +92,7 @@ public:
         ReadCount(r.ByteCount, -1);
         if (!ok_) return;
         r.Code.assign(static_cast<size_t>(r.ByteCount), '\0');
+        const int firstCodeLine = lineNumber_ + 1;
         for (int i = 0; i < r.ByteCount && ok_; ++i) {
             field_ = "code byte " + std::to_string(i);
             std::string_view line;
@@ -104,9 +105,9 @@ public:
         if (!problem.empty()) {
             // The rest of the file is still sound: keep reading, but never let the
             // interpreters walk this code.
-            ReportWorldProblem(source_ + ":" + std::to_string(lineNumber_) + ": group " + std::to_string(group_) +
-                               " (" + groupName_ + "), record " + std::to_string(record_) + ": " +
-                               std::string(problem) + " at code byte " + std::to_string(bad) +
+            ReportWorldProblem(source_ + ":" + std::to_string(firstCodeLine + bad) + ": group " +
+                               std::to_string(group_) + " (" + groupName_ + "), record " + std::to_string(record_) +
+                               ", code byte " + std::to_string(bad) + ": " + std::string(problem) +
                                "; the script is emptied");
             r.Code.clear();
             r.ByteCount = 0;

@@ -109,8 +109,9 @@ private:
     void Text(const std::string& v, const char* name, int cap, bool scrambled) {
         Field(name);
         if (!ok_) return;
-        if (v.size() > static_cast<size_t>(cap)) {
-            Fail("text of " + std::to_string(v.size()) + " characters is longer than " + std::to_string(cap));
+        const size_t limit = static_cast<size_t>(cap < C_LINETEXTMAX ? cap : C_LINETEXTMAX);
+        if (v.size() > limit) {
+            Fail("text of " + std::to_string(v.size()) + " characters is longer than " + std::to_string(limit));
             return;
         }
         if (v.find_first_of(std::string("\0\r\n", 3)) != std::string::npos) {

@@ -7,8 +7,12 @@
 namespace kelvo {
 
 void LoadRoom() {}
-void LoadNewRoom() { NewRoom = false; }
+void LoadNewRoom() {
+    NewRoom = false;
+}
 void SetupVisibilityData() {}
-float CurrentAmbientLight() { return 1.0f; }
+float CurrentAmbientLight() {
+    return 1.0f;
+}
 
 }  // namespace kelvo

@@ -299,7 +299,8 @@ void BuildSampleWorld(int scale) {
     ObjectListMax = n + 1;
     ObjectList.assign(static_cast<size_t>(ObjectListMax), IntList{0});
     ObjectList[0] = {3, 1, 2, 3};
-    RoomSoundFiles[1][0] = 0;
+    RoomSoundFiles[1][0] = C_ROOMLISTMAX;  // a full list
+    for (int k = 1; k <= C_ROOMLISTMAX; ++k) RoomSoundFiles[1][k] = 1 + k % FileNameMax;
     RoomSoundFiles[2][0] = 2;
     RoomSoundFiles[2][1] = 1;
     RoomSoundFiles[2][2] = 3;
@@ -319,7 +320,8 @@ void BuildSampleWorld(int scale) {
     for (int i = 1; i <= Group39Max; ++i) Group39[i] = {"", Text("b", i), false};
     Size(Group40, Group40Max, n);
     for (int i = 1; i <= Group40Max; ++i) Group40[i] = {Text("forty", i), {1, 2, 3, 4, 5, 6}};
-    Group41Max = 3;
+    Group41Max = C_GROUP41MAX;
+    for (int i = 4; i <= Group41Max; ++i) Group41[i] = Text("g", i);
     Group41[1] = "exactly twenty-seven chars.";  // the longest text the 30-byte buffer takes
     Group41[2] = "";
     Group41[3] = "short";
@@ -335,11 +337,15 @@ void BuildSampleWorld(int scale) {
         VisZone[i].GroupMax = i == 1 ? C_VISZONEGROUPMAX : 0;
         for (int k = 1; k <= VisZone[i].GroupMax; ++k) VisZone[i].VisGroup[k] = 1 + (k - 1) % 2;
     }
-    VisGroupMax = 2;
+    VisGroupMax = C_VISGROUPMAX;
     VisGroup[1].Name = "group with thirty-five characters..";
     VisGroup[1].ObjMax = C_VISGROUPOBJMAX;
     for (int k = 1; k <= C_VISGROUPOBJMAX; ++k) VisGroup[1].Object[k] = 1 + (k - 1) % ObjectMax;
-    VisGroup[1].NodeMax = 2;
+    VisGroup[1].NodeMax = C_VISGROUPNODEMAX;
+    for (int k = 3; k <= C_VISGROUPNODEMAX; ++k) {
+        VisGroup[1].NodeName[k] = Text("node", k);
+        VisGroup[1].Node[k] = k;
+    }
     VisGroup[1].NodeName[1] = "node name of thirty-one chars..";
     VisGroup[1].Node[1] = 4;
     VisGroup[1].NodeName[2] = "";
@@ -378,7 +384,7 @@ void BuildSampleWorld(int scale) {
         e.AwayMin = -1;
         e.PeriodMask = 63;
         e.Chance = 100;
-        e.PairMax = i == 1 ? 0 : 2;
+        e.PairMax = i == 1 ? 0 : C_SCRIPTPAIRMAX;
         for (int k = 1; k <= e.PairMax; ++k) {
             e.Script[k] = 2;
             e.ScriptObject[k] = k;

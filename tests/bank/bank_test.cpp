@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -117,6 +118,10 @@ struct FindCase {
     int expected;
 };
 
+void PrintTo(const FindCase& c, std::ostream* os) {
+    *os << "'" << (c.name ? c.name : "(null)") << "'";
+}
+
 class BankFindNames : public BankTest, public ::testing::WithParamInterface<FindCase> {};
 
 TEST_P(BankFindNames, LooseThenBankIgnoringCase) {
@@ -162,6 +167,22 @@ struct TempNameCase {
     const char* requested;
     const char* expected;
 };
+
+void PrintTo(const TempNameCase& c, std::ostream* os) {
+    if (!c.requested) {
+        *os << "(null)";
+        return;
+    }
+    *os << "'";
+    for (const char* p = c.requested; *p; ++p) {
+        if (static_cast<unsigned char>(*p) < 0x20) {
+            *os << "\\x" << std::hex << static_cast<int>(*p) << std::dec;
+        } else {
+            *os << *p;
+        }
+    }
+    *os << "'";
+}
 
 class TempNames : public ::testing::TestWithParam<TempNameCase> {};
 
@@ -317,9 +338,14 @@ TEST_F(BankTest, WriteProducesTheExactRecordLayout) {
 }
 
 struct WriteRefusal {
+    const char* label;
     std::vector<BankEntry> entries;
     BankWriteResult expected;
 };
+
+void PrintTo(const WriteRefusal& c, std::ostream* os) {
+    *os << c.label;
+}
 
 class BankWriteRefuses : public BankTest, public ::testing::WithParamInterface<WriteRefusal> {};
 
@@ -330,10 +356,11 @@ TEST_P(BankWriteRefuses, BadNamesLeaveNoFile) {
 
 INSTANTIATE_TEST_SUITE_P(
     Names, BankWriteRefuses,
-    ::testing::Values(WriteRefusal{{{"ok.val", "1"}, {std::string(68, 'n'), "2"}}, BankWriteResult::NameTooLong},
-                      WriteRefusal{{{"", "1"}}, BankWriteResult::EmptyName},
-                      WriteRefusal{{{std::string("a\0b", 3), "1"}}, BankWriteResult::EmptyName},
-                      WriteRefusal{{{"day.mad", "1"}, {"DAY.MAD", "2"}}, BankWriteResult::DuplicateName}));
+    ::testing::Values(
+        WriteRefusal{"68 characters", {{"ok.val", "1"}, {std::string(68, 'n'), "2"}}, BankWriteResult::NameTooLong},
+        WriteRefusal{"empty", {{"", "1"}}, BankWriteResult::EmptyName},
+        WriteRefusal{"zero byte", {{std::string("a\0b", 3), "1"}}, BankWriteResult::EmptyName},
+        WriteRefusal{"same name in other case", {{"day.mad", "1"}, {"DAY.MAD", "2"}}, BankWriteResult::DuplicateName}));
 
 TEST_F(BankTest, WriteAcceptsA67CharacterName) {
     const std::string name(67, 'n');

@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -98,6 +99,11 @@ struct ErrorCase {
     const char* message;
 };
 
+void PrintTo(const ErrorCase& c, std::ostream* os) {
+    if (c.args.empty()) *os << "(no arguments)";
+    for (const std::string& arg : c.args) *os << arg << " ";
+}
+
 class BankToolErrors : public ::testing::TestWithParam<ErrorCase> {};
 
 TEST_P(BankToolErrors, ExitWithStatusOneAndSayWhy) {
@@ -156,6 +162,10 @@ struct HelpCase {
     std::vector<std::string> args;
     const char* usage;
 };
+
+void PrintTo(const HelpCase& c, std::ostream* os) {
+    for (const std::string& arg : c.args) *os << arg << " ";
+}
 
 class BankToolHelp : public ::testing::TestWithParam<HelpCase> {};
 

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <ostream>
 #include <string>
 
 #include "bank_fixture.h"
@@ -39,6 +40,10 @@ struct OrderCase {
     bool first;
     const char* served;  // content, or nullptr when nothing can be opened
 };
+
+void PrintTo(const OrderCase& c, std::ostream* os) {
+    *os << "loose=" << c.loose << " second=" << c.second << " first=" << c.first;
+}
 
 class LookupOrder : public BankTest, public ::testing::WithParamInterface<OrderCase> {
 protected:

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "case_names.h"
 #include "engine_fixture.h"
 #include "material_file.h"
 #include "material_property.h"
@@ -40,6 +41,10 @@ struct PropertyCase {
     PropertyResult result;
     Material expected;  // the material after applying text to a default one
 };
+
+void PrintTo(const PropertyCase& c, std::ostream* os) {
+    *os << '"' << c.text << '"';
+}
 
 Material With(auto change) {
     Material m;
@@ -100,7 +105,10 @@ const PropertyCase kPropertyCases[] = {
     {"", PropertyResult::Malformed, Material{}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Engine, PropertyTexts, ::testing::ValuesIn(kPropertyCases));
+INSTANTIATE_TEST_SUITE_P(Engine, PropertyTexts, ::testing::ValuesIn(kPropertyCases),
+                         [](const ::testing::TestParamInfo<PropertyCase>& info) {
+                             return test::CaseName(info.param.text, info.index);
+                         });
 
 TEST_F(Materials, PropertyCallsReachTheMaterialByNumberAndIgnoreBadNumbers) {
     const int wall = QX_GetMatNum("wall");
@@ -136,21 +144,21 @@ TEST_F(Materials, FrameShowsAnotherMaterialUntilSetBack) {
 TEST_F(Materials, MaterialFileAppliesGoodLinesAndSkipsBadOnes) {
     const MaterialFileSummary summary = ApplyMaterialFile(
         "# day phase materials\r\n"
-        "blend 1\r\n"                  // before any material: skipped
+        "blend 1\r\n"  // before any material: skipped
         "[water_02]\r\n"
         "blend 3\r\n"
         "color 0.2 0.4 0.6\r\n"
-        "sparkle 5\r\n"                // unknown: skipped
+        "sparkle 5\r\n"  // unknown: skipped
         "\r\n"
         "; another comment\r\n"
         "material  sand_01 \r\n"
         "id 1\r\n"
-        "scroll 1\r\n"                 // malformed: skipped, the block goes on
+        "scroll 1\r\n"  // malformed: skipped, the block goes on
         "masked 1\r\n"
-        "[]\r\n"                       // no name: skipped, and so is what follows
+        "[]\r\n"  // no name: skipped, and so is what follows
         "blend 2\r\n"
-        "[leaf\r\n"                    // unterminated header
-        "noclip 1");                   // no line end on the last line
+        "[leaf\r\n"   // unterminated header
+        "noclip 1");  // no line end on the last line
     EXPECT_EQ(summary.materials, 2);
     EXPECT_EQ(summary.applied, 4);
     EXPECT_EQ(summary.skipped, 7);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "case_names.h"
 #include "engine_fixture.h"
 
 namespace kelvo::qx {
@@ -18,8 +19,11 @@ struct ProjectionCase {
     float screenX, screenY, depth;
 };
 
-class Projection : public test::HeadlessEngine,
-                   public ::testing::WithParamInterface<ProjectionCase> {};
+void PrintTo(const ProjectionCase& c, std::ostream* os) {
+    *os << c.description;
+}
+
+class Projection : public test::HeadlessEngine, public ::testing::WithParamInterface<ProjectionCase> {};
 
 TEST_P(Projection, MatchesTheHandComputation) {
     const ProjectionCase& c = GetParam();
@@ -40,17 +44,17 @@ const ProjectionCase kProjectionCases[] = {
     // Looking along -z with y down, +x lies to the left (right-handed axes).
     {"+x to the left at heading 0", 0, 0, 0, 0, 0, 10, 0, -100, 320 - kFocal640 * 0.1f, 240, 100},
     {"smaller y is higher", 0, 0, 0, 0, 0, 0, -10, -100, 320, 240 - kFocal640 * 0.1f, 100},
-    {"heading pi/2 looks along +x, -z to the right", 100, -5, 20, 0, kPi / 2, 150, -5, 10,
-     320 + kFocal640 * 10 / 50, 240, 50},
+    {"heading pi/2 looks along +x, -z to the right", 100, -5, 20, 0, kPi / 2, 150, -5, 10, 320 + kFocal640 * 10 / 50,
+     240, 50},
     {"heading pi looks along +z", 0, 0, 0, 0, kPi, 0, 0, 30, 320, 240, 30},
     {"pitch pi/2 looks straight down", 0, 0, 0, kPi / 2, 0, 0, 10, 0, 320, 240, 10},
-    {"pitch down: a point ahead at eye height is higher", 0, 0, 0, 0.2f, 0, 0, 0, -50,
-     320, 240 - kFocal640 * std::tan(0.2f), 50 * std::cos(0.2f)},
+    {"pitch down: a point ahead at eye height is higher", 0, 0, 0, 0.2f, 0, 0, 0, -50, 320,
+     240 - kFocal640* std::tan(0.2f), 50 * std::cos(0.2f)},
     // Worked out by rotating the offset (7, 3, -24) by -heading about y, then by -pitch about the eye's x axis.
     {"heading 0.5 and pitch 0.3 from (3, -2, 4)", 3, -2, 4, 0.3f, 0.5f, 10, 1, -20, 491.1115f, 101.2130f, 24.2139f},
 };
 
-INSTANTIATE_TEST_SUITE_P(Engine, Projection, ::testing::ValuesIn(kProjectionCases));
+INSTANTIATE_TEST_SUITE_P(Engine, Projection, ::testing::ValuesIn(kProjectionCases), test::DescribedCaseName());
 
 class ScreenPoints : public test::HeadlessEngine {};
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "case_names.h"
 #include "qx/qx.h"
 
 namespace {
@@ -10,6 +11,10 @@ struct CrossingCase {
     bool crosses;
     float x, z;
 };
+
+void PrintTo(const CrossingCase& c, std::ostream* os) {
+    *os << c.description;
+}
 
 class LineIntersect : public ::testing::TestWithParam<CrossingCase> {};
 
@@ -39,7 +44,7 @@ const CrossingCase kCrossingCases[] = {
     {"world-sized coordinates", 5000, 5000, 5100, 5100, 5000, 5100, 5100, 5000, true, 5050, 5050},
 };
 
-INSTANTIATE_TEST_SUITE_P(Engine, LineIntersect, ::testing::ValuesIn(kCrossingCases));
+INSTANTIATE_TEST_SUITE_P(Engine, LineIntersect, ::testing::ValuesIn(kCrossingCases), kelvo::test::DescribedCaseName());
 
 TEST(LineIntersectOutput, NullOutputsAreAllowed) {
     EXPECT_NE(QX_LineIntersect(0, 0, 10, 10, 0, 10, 10, 0, nullptr, nullptr), 0);

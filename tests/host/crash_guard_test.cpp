@@ -28,7 +28,9 @@ void AppendMarker(const char* text) {
     close(fd);
 }
 
-void RecordingHandler(const char* what) { AppendMarker(what); }
+void RecordingHandler(const char* what) {
+    AppendMarker(what);
+}
 
 __attribute__((no_sanitize("address", "undefined"))) void WriteThroughNull() {
     volatile int* volatile nowhere = nullptr;
@@ -44,11 +46,21 @@ __attribute__((noinline)) int Recurse(int depth) {
     return Recurse(depth + 1) + frame[0];
 }
 
-void OverflowTheStack() { Recurse(1); }
-void Abort() { std::abort(); }
-void RaiseFpe() { raise(SIGFPE); }
-void RaiseBus() { raise(SIGBUS); }
-void RaiseIll() { raise(SIGILL); }
+void OverflowTheStack() {
+    Recurse(1);
+}
+void Abort() {
+    std::abort();
+}
+void RaiseFpe() {
+    raise(SIGFPE);
+}
+void RaiseBus() {
+    raise(SIGBUS);
+}
+void RaiseIll() {
+    raise(SIGILL);
+}
 
 // Runs fault in a child that has installed the guard; returns the wait status.
 int RunGuardedChild(CrashHandler handler, void (*fault)()) {
@@ -72,9 +84,12 @@ struct FaultCase {
 
 TEST(CrashGuard, CallsTheHandlerOnceAndExitsWithOne) {
     const FaultCase cases[] = {
-        {"null write", WriteThroughNull, "SIGSEGV"},  {"stack overflow", OverflowTheStack, "SIGSEGV"},
-        {"abort", Abort, "SIGABRT"},                 {"floating point", RaiseFpe, "SIGFPE"},
-        {"bus error", RaiseBus, "SIGBUS"},           {"illegal instruction", RaiseIll, "SIGILL"},
+        {"null write", WriteThroughNull, "SIGSEGV"},
+        {"stack overflow", OverflowTheStack, "SIGSEGV"},
+        {"abort", Abort, "SIGABRT"},
+        {"floating point", RaiseFpe, "SIGFPE"},
+        {"bus error", RaiseBus, "SIGBUS"},
+        {"illegal instruction", RaiseIll, "SIGILL"},
     };
     for (const FaultCase& c : cases) {
         test::ScratchDir scratch;

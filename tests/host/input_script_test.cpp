@@ -19,7 +19,9 @@ struct Expected {
     int y = -1;
 };
 
-bool IsPointer(unsigned message) { return message >= WM_MOUSEMOVE && message <= WM_MBUTTONUP; }
+bool IsPointer(unsigned message) {
+    return message >= WM_MOUSEMOVE && message <= WM_MBUTTONUP;
+}
 
 void ExpectEvents(const std::vector<InputEvent>& events, const std::vector<Expected>& expected,
                   const std::string& script) {
@@ -48,13 +50,19 @@ TEST(ParseInputScript, TurnsEachLineIntoItsMessages) {
         {"1000 key F1", {{1000, WM_KEYDOWN, VK_F1}, {1000, WM_KEYUP, VK_F1}}},
         {"1000 keydown LEFT\n1200 keyup LEFT", {{1000, WM_KEYDOWN, VK_LEFT}, {1200, WM_KEYUP, VK_LEFT}}},
         {"2000 text hi there",
-         {{2000, WM_CHAR, 'h'}, {2000, WM_CHAR, 'i'}, {2000, WM_CHAR, ' '}, {2000, WM_CHAR, 't'},
-          {2000, WM_CHAR, 'h'}, {2000, WM_CHAR, 'e'}, {2000, WM_CHAR, 'r'}, {2000, WM_CHAR, 'e'}}},
+         {{2000, WM_CHAR, 'h'},
+          {2000, WM_CHAR, 'i'},
+          {2000, WM_CHAR, ' '},
+          {2000, WM_CHAR, 't'},
+          {2000, WM_CHAR, 'h'},
+          {2000, WM_CHAR, 'e'},
+          {2000, WM_CHAR, 'r'},
+          {2000, WM_CHAR, 'e'}}},
         // Everything after the blank that ends "text" counts, blanks included.
         {"5 text  x ", {{5, WM_CHAR, ' '}, {5, WM_CHAR, 'x'}, {5, WM_CHAR, ' '}}},
         // UTF-8: Latin-1 characters arrive as one byte, others are dropped.
-        {"5 text caf\xC3\xA9\xE2\x82\xAC!", {{5, WM_CHAR, 'c'}, {5, WM_CHAR, 'a'}, {5, WM_CHAR, 'f'},
-                                               {5, WM_CHAR, 0xE9}, {5, WM_CHAR, '!'}}},
+        {"5 text caf\xC3\xA9\xE2\x82\xAC!",
+         {{5, WM_CHAR, 'c'}, {5, WM_CHAR, 'a'}, {5, WM_CHAR, 'f'}, {5, WM_CHAR, 0xE9}, {5, WM_CHAR, '!'}}},
         {"2500 move 320 240", {{2500, WM_MOUSEMOVE, 0, 320, 240}}},
         {"2600 click 320 240",
          {{2600, WM_MOUSEMOVE, 0, 320, 240}, {2600, WM_LBUTTONDOWN, 0, 320, 240}, {2600, WM_LBUTTONUP, 0, 320, 240}}},
@@ -68,7 +76,8 @@ TEST(ParseInputScript, TurnsEachLineIntoItsMessages) {
           {2700, WM_LBUTTONUP, 0, 639, 479}}},
         {"2800 rdown 100 100\n2900 rup",
          {{2800, WM_MOUSEMOVE, 0, 100, 100}, {2800, WM_RBUTTONDOWN, 0, 100, 100}, {2900, WM_RBUTTONUP, 0, 100, 100}}},
-        {"1 ldown 5 6\n2 lup 7 8", {{1, WM_MOUSEMOVE, 0, 5, 6}, {1, WM_LBUTTONDOWN, 0, 5, 6}, {2, WM_LBUTTONUP, 0, 7, 8}}},
+        {"1 ldown 5 6\n2 lup 7 8",
+         {{1, WM_MOUSEMOVE, 0, 5, 6}, {1, WM_LBUTTONDOWN, 0, 5, 6}, {2, WM_LBUTTONUP, 0, 7, 8}}},
         {"3000 deactivate\n3100 activate\n3200 close\n3300 quit",
          {{3000, WM_ACTIVATEAPP, 0}, {3100, WM_ACTIVATEAPP, 1}, {3200, WM_CLOSE, 0}, {3300, WM_QUIT, 0}}},
         // Comments, blank lines, CR LF line ends and indentation.
@@ -138,7 +147,8 @@ TEST(ParseInputScript, ScaledPointsMapBackToTheSameLayoutPoint) {
         const int width = size[0];
         const int height = size[1];
         std::string script;
-        for (int x = 0; x < 640; ++x) script += "0 move " + std::to_string(x) + " " + std::to_string(x * 479 / 639) + "\n";
+        for (int x = 0; x < 640; ++x)
+            script += "0 move " + std::to_string(x) + " " + std::to_string(x * 479 / 639) + "\n";
         std::vector<InputEvent> events;
         std::string error;
         ASSERT_TRUE(ParseInputScript(script, width, height, events, error)) << error;

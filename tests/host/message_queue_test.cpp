@@ -26,7 +26,9 @@ protected:
     }
 };
 
-MSG Message(unsigned message, WPARAM wParam = 0, LPARAM lParam = 0) { return MSG{nullptr, message, wParam, lParam}; }
+MSG Message(unsigned message, WPARAM wParam = 0, LPARAM lParam = 0) {
+    return MSG{nullptr, message, wParam, lParam};
+}
 
 TEST_F(MessageQueueTest, TranslateAddsTheCharacterOfControlKeysAsTheNextMessage) {
     struct Case {

@@ -47,6 +47,18 @@ TEST_F(OffscreenWindowTest, FallsBackToTheOffscreenDriver) {
     EXPECT_EQ(CreateWindow("second", true, 320, 200), nullptr);  // one window per process
 }
 
+TEST_F(OffscreenWindowTest, FullScreenWindowIsMadeTooAndReportsItsSize) {
+    DestroyWindow(window_);
+    window_ = CreateWindow("Kelvo", false, 800, 600);
+    ASSERT_NE(window_, nullptr) << SDL_GetError();
+    EXPECT_TRUE(IsOffscreen());
+    int width = 0;
+    int height = 0;
+    GetClientSize(window_, width, height);
+    EXPECT_GT(width, 0);
+    EXPECT_GT(height, 0);
+}
+
 TEST_F(OffscreenWindowTest, CarriesAnOpenGl33CoreContext) {
     SDL_GLContext context = SDL_GL_CreateContext(static_cast<SDL_Window*>(window_));
     if (!context) GTEST_SKIP() << "no OpenGL 3.3 core context offscreen: " << SDL_GetError();

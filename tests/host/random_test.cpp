@@ -43,9 +43,14 @@ struct SeedCase {
 
 TEST(StartupSeed, TakesKelvoSeedOrTheCalendarTime) {
     const SeedCase cases[] = {
-        {nullptr, 1234, false},    {"", 1234, false},       {"42", 42, false},
-        {"0", 0, false},           {"4294967295", 4294967295u, false},
-        {"4294967296", 1234, true}, {"-1", 1234, true},     {"12abc", 1234, true},
+        {nullptr, 1234, false},
+        {"", 1234, false},
+        {"42", 42, false},
+        {"0", 0, false},
+        {"4294967295", 4294967295u, false},
+        {"4294967296", 1234, true},
+        {"-1", 1234, true},
+        {"12abc", 1234, true},
         {" 7", 1234, true},
     };
     for (const SeedCase& c : cases) {

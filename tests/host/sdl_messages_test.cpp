@@ -96,7 +96,9 @@ TEST(TranslateSdlEvent, TextBecomesOneByteCharactersPerCharacter) {
     SDL_Event text{};
     text.type = SDL_TEXTINPUT;
     // "a", e acute (Latin-1 0xE9), a euro sign (dropped: above 255), "Z"
-    std::strcpy(text.text.text, "a\xC3\xA9\xE2\x82\xAC" "Z");
+    std::strcpy(text.text.text,
+                "a\xC3\xA9\xE2\x82\xAC"
+                "Z");
     const std::vector<MSG> out = Translate(text);
     ASSERT_EQ(out.size(), 3u);
     EXPECT_EQ(out[0].wParam, WPARAM{'a'});

@@ -67,12 +67,30 @@ struct NameCase {
 
 TEST(VirtualKeyFromName, AcceptsClassicNamesLettersAndDigits) {
     const NameCase cases[] = {
-        {"F1", VK_F1},         {"f12", VK_F12},        {"ESCAPE", VK_ESCAPE}, {"ESC", VK_ESCAPE},
-        {"RETURN", VK_RETURN}, {"enter", VK_RETURN},   {"BACK", VK_BACK},     {"TAB", VK_TAB},
-        {"LEFT", VK_LEFT},     {"DOWN", VK_DOWN},      {"PRIOR", VK_PRIOR},   {"NEXT", VK_NEXT},
-        {"SHIFT", VK_SHIFT},   {"CONTROL", VK_CONTROL}, {"MENU", VK_MENU},    {"SPACE", VK_SPACE},
-        {"NUMPAD0", VK_NUMPAD0}, {"NUMPAD9", VK_NUMPAD0 + 9}, {"ADD", VK_ADD}, {"DELETE", VK_DELETE},
-        {"A", 'A'},            {"q", 'Q'},             {"0", '0'},            {"7", '7'},
+        {"F1", VK_F1},
+        {"f12", VK_F12},
+        {"ESCAPE", VK_ESCAPE},
+        {"ESC", VK_ESCAPE},
+        {"RETURN", VK_RETURN},
+        {"enter", VK_RETURN},
+        {"BACK", VK_BACK},
+        {"TAB", VK_TAB},
+        {"LEFT", VK_LEFT},
+        {"DOWN", VK_DOWN},
+        {"PRIOR", VK_PRIOR},
+        {"NEXT", VK_NEXT},
+        {"SHIFT", VK_SHIFT},
+        {"CONTROL", VK_CONTROL},
+        {"MENU", VK_MENU},
+        {"SPACE", VK_SPACE},
+        {"NUMPAD0", VK_NUMPAD0},
+        {"NUMPAD9", VK_NUMPAD0 + 9},
+        {"ADD", VK_ADD},
+        {"DELETE", VK_DELETE},
+        {"A", 'A'},
+        {"q", 'Q'},
+        {"0", '0'},
+        {"7", '7'},
     };
     for (const NameCase& c : cases) EXPECT_EQ(VirtualKeyFromName(c.name), c.vk) << c.name;
 }

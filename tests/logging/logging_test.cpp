@@ -4,6 +4,7 @@
 #include <memory>
 #include <regex>
 #include <sstream>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,10 @@ struct TraceCase {
     bool expectedWrapped;
     int firstDumped;  // number of the first line in the dump (1-based), 0 when empty
 };
+
+void PrintTo(const TraceCase& c, std::ostream* os) {
+    *os << c.linesWritten << " lines";
+}
 
 class TraceRingWrap : public ::testing::TestWithParam<TraceCase> {};
 
@@ -141,6 +146,10 @@ struct ClockCase {
     int minute;
     const char* expected;
 };
+
+void PrintTo(const ClockCase& c, std::ostream* os) {
+    *os << c.hour << ":" << c.minute;
+}
 
 class DebugHeaderClock : public ::testing::TestWithParam<ClockCase> {};
 

@@ -18,7 +18,7 @@ TEST(CommandLine, WordsAreCaseSensitiveSubstrings) {
         {"", false, RM_INTERACTIVE, true},
         {"debug", true, RM_INTERACTIVE, true},
         {"/s", false, RM_SCREENSAVER, true},
-        {"/S", false, RM_INTERACTIVE, true},          // upper case is not the screen-saver word
+        {"/S", false, RM_INTERACTIVE, true},  // upper case is not the screen-saver word
         {"DEBUG", false, RM_INTERACTIVE, true},
         {"data", false, RM_INTERACTIVE, false},
         {"metadatafile", false, RM_INTERACTIVE, false},  // inside a longer word still counts

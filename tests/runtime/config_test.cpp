@@ -27,9 +27,17 @@ struct NumberCase {
 
 TEST(Config, NumberValues) {
     const NumberCase cases[] = {
-        {"VW = 800\r\n", 800},  {"VW =800\r\n", 800},     {"VW = x800\r\n", 0},  {"VW=800\r\n", 0},
-        {"vw = 1024\r\n", 1024}, {"VW = 64abc\r\n", 64},  {"VW =\r\n", 0},       {"VW = -5\r\n", 5},
-        {"VW = 800", 800},       {"  VW = 800\r\n", 0},   {"VW = 99999999999999\r\n", 999999999},
+        {"VW = 800\r\n", 800},
+        {"VW =800\r\n", 800},
+        {"VW = x800\r\n", 0},
+        {"VW=800\r\n", 0},
+        {"vw = 1024\r\n", 1024},
+        {"VW = 64abc\r\n", 64},
+        {"VW =\r\n", 0},
+        {"VW = -5\r\n", 5},
+        {"VW = 800", 800},
+        {"  VW = 800\r\n", 0},
+        {"VW = 99999999999999\r\n", 999999999},
     };
     for (const NumberCase& c : cases) {
         SCOPED_TRACE(c.text);
@@ -40,9 +48,9 @@ TEST(Config, NumberValues) {
 TEST(Config, FlagsArePrefixesInAnyCase) {
     const Settings s = ParseText("windowed\r\nSFXVOLUME\r\nFogging\r\nMUSIC");
     EXPECT_TRUE(s.Windowed);
-    EXPECT_TRUE(s.Sfx);       // "SFXVOLUME" starts with "SFX"
+    EXPECT_TRUE(s.Sfx);  // "SFXVOLUME" starts with "SFX"
     EXPECT_TRUE(s.Fogging);
-    EXPECT_TRUE(s.Music);     // the last line has no line end
+    EXPECT_TRUE(s.Music);  // the last line has no line end
     EXPECT_FALSE(s.Overlay);
     EXPECT_FALSE(s.Triple);
 }

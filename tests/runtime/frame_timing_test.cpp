@@ -13,14 +13,14 @@ struct TimingCase {
 
 TEST(FrameTiming, TicksClampAndRemainder) {
     const TimingCase cases[] = {
-        {1000, 500, 0, 5, 200, 5},    // 500 ms: five ticks, not fifteen; 500 mod 33 carried
-        {1000, 1000, 0, 0, 1, 0},     // 0 ms: frame time 1, no tick
-        {1000, 1000, 32, 0, 1, 32},   // remainder below a tick stays
-        {1001, 1000, 32, 1, 1, 0},    // remainder completes a tick
-        {1033, 1000, 0, 1, 33, 0},    // exactly one tick
-        {1065, 1000, 0, 1, 65, 32},   // one tick and 32 ms carried
-        {1066, 1000, 0, 2, 66, 0},    // two ticks
-        {1199, 1000, 0, 5, 199, 1},   // 199 ms: six ticks worth, clamped to five
+        {1000, 500, 0, 5, 200, 5},       // 500 ms: five ticks, not fifteen; 500 mod 33 carried
+        {1000, 1000, 0, 0, 1, 0},        // 0 ms: frame time 1, no tick
+        {1000, 1000, 32, 0, 1, 32},      // remainder below a tick stays
+        {1001, 1000, 32, 1, 1, 0},       // remainder completes a tick
+        {1033, 1000, 0, 1, 33, 0},       // exactly one tick
+        {1065, 1000, 0, 1, 65, 32},      // one tick and 32 ms carried
+        {1066, 1000, 0, 2, 66, 0},       // two ticks
+        {1199, 1000, 0, 5, 199, 1},      // 199 ms: six ticks worth, clamped to five
         {5, 0xFFFFFFF0u, 0, 0, 21, 21},  // the millisecond counter wraps
     };
     for (const TimingCase& c : cases) {

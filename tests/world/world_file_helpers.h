@@ -43,3 +43,60 @@ inline int EmptyWorldCountLine(int group) {
 }
 
 }  // namespace kelvo::test
+
+#include "world/world_layout.h"
+
+namespace kelvo::test {
+
+// Finds the file line (1-based) of a field of the world now in the tables, by
+// walking the layout the way the writer does: `group`, `record` (-1 for the
+// group's count line) and the field's name (the element name for a sub-list
+// count, "count" for the table count).
+class LineLocator {
+public:
+    static constexpr bool kReads = false;
+    LineLocator(int group, int record, std::string field) : group_(group), record_(record), field_(std::move(field)) {}
+    int found() const { return found_; }
+
+    bool ok() const { return true; }
+    void Fail(const std::string&) {}
+    void BeginGroup(int number, const char*) {
+        currentGroup_ = number;
+        currentRecord_ = -1;
+    }
+    void BeginRecord(const char*, int i) { currentRecord_ = i; }
+    void EndRecord() {}
+    void BeginElement(const char*, int) {}
+    void EndElement() {}
+    void TableCount(int&, int) { Take("count", 1); }
+    void Count(int&, const char* name, int) { Take(name, 1); }
+    void I(int&, const char* name, Ref) { Take(name, 1); }
+    void C(int8_t&, const char* name, Ref) { Take(name, 1); }
+    void B(bool&, const char* name) { Take(name, 1); }
+    void F(float&, const char* name) { Take(name, 1); }
+    void Q(QuadCorners&, const char* name) { Take(name, 8); }
+    void S(std::string&, const char* name, int) { Take(name, 1); }
+    void X(std::string&, const char* name, int) { Take(name, 1); }
+    void Code(ScriptRecord& r, bool) { Take("ByteCount", 1 + r.ByteCount); }
+
+private:
+    void Take(const char* name, int lines) {
+        if (found_ == 0 && currentGroup_ == group_ && currentRecord_ == record_ && field_ == name) found_ = line_ + 1;
+        line_ += lines;
+    }
+    int group_;
+    int record_;
+    std::string field_;
+    int currentGroup_ = 0;
+    int currentRecord_ = -1;
+    int line_ = 0;
+    int found_ = 0;
+};
+
+inline int LineOf(int group, int record, const std::string& field) {
+    LineLocator locator(group, record, field);
+    VisitWorld(locator);
+    return locator.found();
+}
+
+}  // namespace kelvo::test

@@ -77,12 +77,12 @@ int main(int argc, char** argv) {
 
     struct FlagOption {
         const char* name;
-        bool Settings::* field;
+        bool Settings::*field;
     };
     const FlagOption flags[] = {
-        {"--sound", &Settings::Sfx},       {"--music", &Settings::Music},     {"--sound3d", &Settings::Sound3D},
+        {"--sound", &Settings::Sfx},       {"--music", &Settings::Music},       {"--sound3d", &Settings::Sound3D},
         {"--fog", &Settings::Fogging},     {"--bilinear", &Settings::Bilinear}, {"--mipmap", &Settings::Mipmap},
-        {"--overlay", &Settings::Overlay}, {"--triple", &Settings::Triple},   {"--srender", &Settings::SRender},
+        {"--overlay", &Settings::Overlay}, {"--triple", &Settings::Triple},     {"--srender", &Settings::SRender},
     };
 
     for (int i = 1; i < argc; ++i) {

@@ -1,0 +1,193 @@
+// The real program, started as a user or a script would start it, on the
+// demo world built beside it.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <filesystem>
+#include <string>
+#include <thread>
+
+#include "run_program.h"
+#include "scratch_dir.h"
+
+namespace kelvo {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kBin = KELVO_BINARY_DIR "/bin/";
+const fs::path kGame = KELVO_BINARY_DIR "/game";
+
+class Program : public testing::Test {
+protected:
+    void SetUp() override {
+        fs::copy_file(kGame / "kelvo.bnk", dir.path() / "kelvo.bnk");
+        fs::copy_file(kGame / "config.ini", dir.path() / "config.ini");
+    }
+
+    test::ProgramResult Run(std::map<std::string, std::string> env, const std::vector<std::string>& args = {}) {
+        env.emplace("KELVO_CLOCK", "virtual");
+        env.emplace("KELVO_FRAMES", "30");
+        env.emplace("SDL_AUDIODRIVER", "dummy");
+        return test::RunProgram(kBin + "kelvo", args, env, dir.path());
+    }
+
+    bool NoTemporaryFilesLeft() const {
+        for (const auto& entry : fs::directory_iterator(dir.path()))
+            if (entry.path().filename().string().rfind("FB$$$$$$", 0) == 0) return false;
+        return true;
+    }
+
+    test::ScratchDir dir;
+};
+
+// Standard deviation of the brightness of a picture: 0 for a blank one.
+double PictureSpread(const fs::path& file) {
+    SDL_Surface* loaded = IMG_Load(file.c_str());
+    if (!loaded) return -1.0;
+    SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGB24, 0);
+    SDL_FreeSurface(loaded);
+    double sum = 0.0, sumSq = 0.0;
+    const auto* p = static_cast<const unsigned char*>(s->pixels);
+    const int n = s->w * s->h;
+    for (int y = 0; y < s->h; ++y)
+        for (int x = 0; x < s->w; ++x) {
+            const unsigned char* px = p + y * s->pitch + x * 3;
+            const double v = (px[0] + px[1] + px[2]) / 3.0;
+            sum += v;
+            sumSq += v * v;
+        }
+    SDL_FreeSurface(s);
+    const double mean = sum / n;
+    return std::sqrt(sumSq / n - mean * mean);
+}
+
+TEST_F(Program, AutomatedRunEndsInOrderWithAScreenshot) {
+    const auto r = Run({{"KELVO_FRAMES", "60"}, {"KELVO_SHOT", "out.png"}});
+    ASSERT_EQ(r.exitCode, 0) << r.errors;
+    const std::string run = dir.Read("run.txt");
+    EXPECT_EQ(run.rfind("Start Time: ", 0), 0u) << run;
+    EXPECT_NE(run.find("\nEnd Time: "), std::string::npos) << run;
+    EXPECT_GT(PictureSpread(dir.path() / "out.png"), 10.0);
+    EXPECT_TRUE(NoTemporaryFilesLeft());
+    EXPECT_FALSE(dir.Exists("log.txt"));  // diagnostics only in debug runs
+}
+
+TEST_F(Program, RunsWithoutADisplay) {
+    const auto r = Run({{"DISPLAY", "<unset>"}, {"WAYLAND_DISPLAY", "<unset>"}, {"KELVO_SHOT", "out.png"}});
+    ASSERT_EQ(r.exitCode, 0) << r.errors;
+    EXPECT_GT(PictureSpread(dir.path() / "out.png"), 10.0);
+}
+
+TEST_F(Program, DebugWordWritesTheDiagnosticFiles) {
+    const auto r = Run({}, {"debug"});
+    ASSERT_EQ(r.exitCode, 0) << r.errors;
+    EXPECT_EQ(dir.Read("log.txt").rfind("Game Started\n", 0), 0u);
+    const std::string tron = dir.Read("tron.log");
+    EXPECT_NE(tron.find("Start: InitializeHabi()"), std::string::npos);
+    EXPECT_NE(tron.find("Initialize() done"), std::string::npos);
+    EXPECT_NE(tron.find("Session Finished. Playing Time: 0 mins"), std::string::npos);
+}
+
+TEST_F(Program, MissingBankIsReportedAndNothingStarts) {
+    fs::remove(dir.path() / "kelvo.bnk");
+    const auto r = Run({});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_NE(r.errors.find("Can't locate kelvo.bnk"), std::string::npos) << r.errors;
+    EXPECT_FALSE(dir.Exists("run.txt"));
+}
+
+TEST_F(Program, MissingConfigurationStartsTheConfigurationTool) {
+    fs::remove(dir.path() / "config.ini");
+    const auto r = Run({});
+    EXPECT_EQ(r.exitCode, 0) << r.errors;
+    for (int i = 0; i < 200 && !dir.Exists("config.ini"); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    ASSERT_TRUE(dir.Exists("config.ini"));
+    EXPECT_NE(dir.Read("config.ini").find("WINDOWED\r\n"), std::string::npos);
+    // The next start runs.
+    for (int i = 0; i < 100; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_EQ(Run({}).exitCode, 0);
+}
+
+TEST_F(Program, DataWordReadsLooseFilesFromTheDataFolder) {
+    fs::create_directory(dir.path() / "data");
+    const auto x = test::RunProgram(kBin + "kelvo-bank",
+                                    {"extract", "../kelvo.bnk", "logo.jpg", "bkg1.jpg", "game.aip", "kelvo.dog"}, {},
+                                    dir.path() / "data");
+    ASSERT_EQ(x.exitCode, 0) << x.errors;
+    fs::remove(dir.path() / "kelvo.bnk");
+    const auto r = Run({}, {"mydata"});  // inside a longer word the word still counts
+    ASSERT_EQ(r.exitCode, 0) << r.errors;
+    EXPECT_TRUE(fs::exists(dir.path() / "data" / "run.txt"));
+}
+
+TEST_F(Program, BadInputFilesEndWithAClearMessageNotACrash) {
+    std::string noise;
+    unsigned state = 99;
+    for (int i = 0; i < 5000; ++i) {
+        state = state * 1103515245u + 12345u;
+        noise += static_cast<char>(state >> 16);
+    }
+    struct Case {
+        const char* file;
+        std::string bytes;
+        int exitCode;
+    };
+    // A bank whose first record claims 4 GB: the directory ends there.
+    std::string hugeRecord(76, '\0');
+    hugeRecord[0] = hugeRecord[1] = hugeRecord[2] = hugeRecord[3] = '\xff';
+    hugeRecord.replace(8, 8, "game.aip");
+    const Case cases[] = {
+        {"config.ini", noise, 0},                           // unreadable settings: 640 x 480 and carry on
+        {"config.ini", "", 0},    {"kelvo.bnk", noise, 1},  // nothing usable in the bank: no dialogue file
+        {"kelvo.bnk", "", 1},     {"kelvo.bnk", hugeRecord, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + " of " + std::to_string(c.bytes.size()) + " bytes");
+        fs::copy_file(kGame / "kelvo.bnk", dir.path() / "kelvo.bnk", fs::copy_options::overwrite_existing);
+        fs::copy_file(kGame / "config.ini", dir.path() / "config.ini", fs::copy_options::overwrite_existing);
+        dir.Write(c.file, c.bytes);
+        const auto r = Run({});
+        EXPECT_EQ(r.signal, 0) << r.errors;
+        EXPECT_EQ(r.exitCode, c.exitCode) << r.errors;
+        if (c.exitCode == 1) {
+            EXPECT_NE(r.errors.find("Can't locate kelvo.dog"), std::string::npos) << r.errors;
+        }
+    }
+}
+
+TEST_F(Program, FatalSignalDumpsTheTraceToCrashLog) {
+    test::ProgramRun run(kBin + "kelvo", {},
+                         {{"KELVO_CLOCK", "virtual"}, {"KELVO_FRAMES", "1000000"}, {"SDL_AUDIODRIVER", "dummy"}},
+                         dir.path());
+    ASSERT_TRUE(run.Started());
+    for (int i = 0; i < 600 && !dir.Exists("run.txt"); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    run.Signal(SIGSEGV);
+    const auto r = run.Wait();
+    EXPECT_EQ(r.exitCode, 1) << "signal " << r.signal << "\n" << r.errors;
+    const std::string crash = dir.Read("crash.log");
+    EXPECT_NE(crash.find("Initialize() done"), std::string::npos) << crash;
+    EXPECT_EQ(dir.Read("run.txt").find("End Time"), std::string::npos);  // no orderly end after a crash
+}
+
+TEST_F(Program, ScriptedInputDrivesTheRealProgram) {
+    // F12 takes a screenshot; typing "quit" asks the question and "y" ends the session.
+    dir.Write("input.txt",
+              "# scripted session\n"
+              "200 key F12\n"
+              "400 text quit\n"
+              "500 key RETURN\n"
+              "900 text y\n");
+    const auto r = Run({{"KELVO_FRAMES", "100000"}, {"KELVO_INPUT", "input.txt"}});
+    ASSERT_EQ(r.exitCode, 0) << r.errors;
+    EXPECT_TRUE(dir.Exists("pic_1.bmp"));
+    EXPECT_NE(dir.Read("run.txt").find("End Time"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace kelvo
