@@ -5,7 +5,8 @@
 
 namespace kelvo::qx {
 
-inline constexpr int kBackgroundSlots = 16;
+// The program keeps its pictures in slots 0 and 100..102.
+inline constexpr int kBackgroundSlots = 256;
 
 // Size of the picture in a slot; false when the slot is empty.
 bool BackgroundSize(int slot, int& width, int& height);

@@ -1,19 +1,19 @@
 #include <SDL.h>
-#include <SDL_image.h>
 #include <epoxy/gl.h>
 
 #include <algorithm>
 #include <string>
-#include <vector>
 
 #include "display_state.h"
 #include "engine_log.h"
 #include "engine_parts.h"
 #include "frame_clock.h"
 #include "material_registry.h"
+#include "object_table.h"
 #include "qx/qx.h"
 #include "quad_renderer.h"
 #include "scene_state.h"
+#include "screenshot.h"
 
 namespace kelvo::qx {
 
@@ -50,10 +50,13 @@ void ForgetEngineState() {
     ForgetBackgrounds();
     ForgetFonts();
     ForgetFrameList();
+    ForgetObjects();
+    ForgetLastSurface();
     ClearMaterials();
     ResetScene();
     ResetReports();
     ResetFrameClock();
+    ForgetPendingCapture();
 }
 
 namespace {
@@ -117,37 +120,6 @@ bool MakeContext(int width, int height) {
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     return true;
-}
-
-// Reads a rectangle of the screen (top-left origin, screen pixels) as RGB rows, top row first.
-SDL_Surface* ReadScreen(int x, int y, int width, int height) {
-    const Display& display = CurrentDisplay();
-    // The program's screen size and the drawable may differ (high-density displays).
-    const float scaleX = static_cast<float>(display.drawableWidth) / static_cast<float>(display.width);
-    const float scaleY = static_cast<float>(display.drawableHeight) / static_cast<float>(display.height);
-    int px = static_cast<int>(static_cast<float>(x) * scaleX);
-    int py = static_cast<int>(static_cast<float>(y) * scaleY);
-    int pw = static_cast<int>(static_cast<float>(width) * scaleX);
-    int ph = static_cast<int>(static_cast<float>(height) * scaleY);
-    px = std::clamp(px, 0, display.drawableWidth);
-    py = std::clamp(py, 0, display.drawableHeight);
-    pw = std::min(pw, display.drawableWidth - px);
-    ph = std::min(ph, display.drawableHeight - py);
-    if (pw <= 0 || ph <= 0) return nullptr;
-
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, pw, ph, 24, SDL_PIXELFORMAT_RGB24);
-    if (!surface) return nullptr;
-    std::vector<unsigned char> rows(static_cast<size_t>(pw) * 3 * static_cast<size_t>(ph));
-    // After a flip the back buffer is undefined, so the frame on show is read from the front.
-    glReadBuffer(display.frameDrawn ? GL_BACK : GL_FRONT);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(px, display.drawableHeight - py - ph, pw, ph, GL_RGB, GL_UNSIGNED_BYTE, rows.data());
-    auto* pixels = static_cast<unsigned char*>(surface->pixels);
-    for (int row = 0; row < ph; ++row) {
-        const unsigned char* from = rows.data() + static_cast<size_t>(ph - 1 - row) * static_cast<size_t>(pw) * 3;
-        std::copy(from, from + static_cast<size_t>(pw) * 3, pixels + static_cast<size_t>(row) * surface->pitch);
-    }
-    return surface;
 }
 
 }  // namespace
@@ -214,6 +186,7 @@ QX_EXPORT void QX_PageFlip(void* window) {
     Display& display = CurrentDisplay();
     NoteFrameShown(SDL_GetTicks64());
     if (!HasGl()) return;
+    WritePendingCapture();
     SDL_Window* target = window ? static_cast<SDL_Window*>(window) : display.window;
     SDL_GL_SwapWindow(target);
     display.frameDrawn = false;
@@ -233,35 +206,6 @@ QX_EXPORT void QX_ClearRGB(float r, float g, float b) {
     glClearColor(r, g, b, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     display.frameDrawn = true;
-}
-
-QX_EXPORT int QX_SaveBitmap(const char* file, int x, int y, int width, int height, int outWidth, int outHeight) {
-    if (!file || !*file || !HasGl() || outWidth <= 0 || outHeight <= 0) return 0;
-    SDL_Surface* shot = ReadScreen(x, y, width, height);
-    if (!shot) return 0;
-    if (shot->w != outWidth || shot->h != outHeight) {
-        SDL_Surface* scaled = SDL_CreateRGBSurfaceWithFormat(0, outWidth, outHeight, 24, SDL_PIXELFORMAT_RGB24);
-        if (!scaled || SDL_BlitScaled(shot, nullptr, scaled, nullptr) != 0) {
-            SDL_FreeSurface(scaled);
-            SDL_FreeSurface(shot);
-            return 0;
-        }
-        SDL_FreeSurface(shot);
-        shot = scaled;
-    }
-    const bool saved = SDL_SaveBMP(shot, file) == 0;
-    SDL_FreeSurface(shot);
-    return saved ? 1 : 0;
-}
-
-QX_EXPORT int QX_SaveScreenPNG(const char* file) {
-    if (!file || !*file || !HasGl()) return 0;
-    const Display& display = CurrentDisplay();
-    SDL_Surface* shot = ReadScreen(0, 0, display.width, display.height);
-    if (!shot) return 0;
-    const bool saved = IMG_SavePNG(shot, file) == 0;
-    SDL_FreeSurface(shot);
-    return saved ? 1 : 0;
 }
 
 }  // extern "C"

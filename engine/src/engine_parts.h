@@ -20,5 +20,6 @@ void UploadFontAtlas();
 void ReleaseFontTextures();
 void ForgetFonts();
 void ForgetFrameList();
+void ForgetLastSurface();
 
 }  // namespace kelvo::qx

@@ -10,10 +10,6 @@ QX_EXPORT int QX_LoadObject(int slot, const char* file) {
     return 0;
 }
 
-QX_EXPORT void QX_FreeObject(int slot) {
-    (void)slot;
-}
-
 QX_EXPORT int QX_GetObjectBox(int slot, float* x1, float* y1, float* z1, float* x2, float* y2, float* z2) {
     (void)slot, (void)x1, (void)y1, (void)z1, (void)x2, (void)y2, (void)z2;
     return 0;
@@ -60,37 +56,7 @@ QX_EXPORT void QX_Animate(int slot, int frame) {
     (void)slot, (void)frame;
 }
 
-QX_EXPORT float QX_GetFloor(int slot, float x, float y, float z) {
-    (void)slot, (void)x, (void)y, (void)z;
-    return QX_NO_FLOOR;
-}
-
-QX_EXPORT float QX_GetYfromXZ(int slot, float x, float z) {
-    (void)slot, (void)x, (void)z;
-    return QX_NO_FLOOR;
-}
-
-QX_EXPORT int QX_SurfaceHit(int slot, float x1, float y1, float z1, float x2, float y2, float z2) {
-    (void)slot, (void)x1, (void)y1, (void)z1, (void)x2, (void)y2, (void)z2;
-    return 0;
-}
-
-QX_EXPORT int QX_GetLastMatNum(void) {
-    return 0;
-}
-
 // With no surface hit yet, the last surface is a floor facing up (y points down).
-QX_EXPORT void QX_GetLastVector(float* nx, float* ny, float* nz) {
-    if (nx) *nx = 0.0f;
-    if (ny) *ny = -1.0f;
-    if (nz) *nz = 0.0f;
-}
-
-QX_EXPORT void QX_GetLastPlane(float* nx, float* ny, float* nz, float* d) {
-    QX_GetLastVector(nx, ny, nz);
-    if (d) *d = 0.0f;
-}
-
 QX_EXPORT void QX_Line(float x1, float y1, float z1, float x2, float y2, float z2, float r, float g, float b) {
     (void)x1, (void)y1, (void)z1, (void)x2, (void)y2, (void)z2, (void)r, (void)g, (void)b;
 }

@@ -70,12 +70,13 @@ bool ValidSlot(int slot) {
 
 bool DecodeWav(SDL_RWops* stream, std::vector<float>& mixFormat) {
     if (!stream) return false;
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec wavFormat{};
     Uint8* data = nullptr;
     Uint32 length = 0;
-    if (!SDL_LoadWAV_RW(stream, 1, &spec, &data, &length)) return false;
+    if (!SDL_LoadWAV_RW(stream, 1, &wavFormat, &data, &length)) return false;
     SDL_AudioCVT convert{};
-    if (SDL_BuildAudioCVT(&convert, spec.format, spec.channels, spec.freq, AUDIO_F32SYS, kMixChannels, kMixRate) < 0) {
+    if (SDL_BuildAudioCVT(&convert, wavFormat.format, wavFormat.channels, wavFormat.freq, AUDIO_F32SYS, kMixChannels,
+                          kMixRate) < 0) {
         SDL_FreeWAV(data);
         return false;
     }

@@ -4,7 +4,6 @@
 // their own work; until then the world stands still and no scene ever starts.
 namespace kelvo {
 
-void SetupAreas() {}
 void ClearScriptSlots() {}
 void ResetSceneOverrides() {}
 void PrimeExclusionNrs() {}

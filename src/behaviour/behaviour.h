@@ -1,6 +1,7 @@
 // The behaviour subsystem as the main loop and the session end see it:
 // scheduler, script interpreters, actions, path finding, movement, zones.
 #pragma once
+#include "behaviour/area_graph.h"
 
 namespace kelvo {
 
@@ -13,7 +14,6 @@ struct QuitSceneEntry {
 inline QuitSceneEntry QuitScene[C_QUITSCENEMAX + 1];
 inline int QuitSceneMax = 0;
 
-void SetupAreas();
 void ClearScriptSlots();
 void ResetSceneOverrides();
 void PrimeExclusionNrs();

@@ -44,13 +44,15 @@ void WriteLittleEndian32(std::uint32_t value, char* out) {
     for (int i = 0; i < 4; ++i) out[i] = static_cast<char>((value >> (8 * i)) & 0xFF);
 }
 
-// A loose file counts only when it is a regular file we may read; a directory
-// or a pipe of that name is not content. O_NONBLOCK keeps a FIFO from hanging
-// the open.
+// A loose file counts only when it is a regular file we may read; a directory,
+// pipe or device of that name is not content. Checking the type before opening
+// keeps the open from ever touching a device; O_NONBLOCK keeps a FIFO that
+// appears in between from hanging it.
 bool LooseFileExists(const char* name) {
-    int fd = ::open(name, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return false;
     struct stat info {};
+    if (::stat(name, &info) != 0 || !S_ISREG(info.st_mode)) return false;
+    int fd = ::open(name, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return false;
     bool regular = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
     ::close(fd);
     return regular;

@@ -1,5 +1,6 @@
 #include "runtime/logging.h"
 
+#include <cstdarg>
 #include <cstdio>
 #include <cstring>
 #include <vector>

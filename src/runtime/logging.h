@@ -3,7 +3,6 @@
 // write opens and closes its file, so nothing is lost if the process dies; a
 // file that cannot be opened is skipped silently.
 #pragma once
-#include <cstdarg>
 #include <ctime>
 #include <string>
 #include <utility>

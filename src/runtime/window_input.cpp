@@ -315,50 +315,23 @@ void MenuKeys() {
     }
 }
 
-void OptionsMenuStep() {
-    MenuKeys();
-    if (MenuEvents.up) MenuCursor = MenuCursor == OPT_CONTINUE ? OPT_QUIT : MenuCursor - 1;
-    if (MenuEvents.down) MenuCursor = MenuCursor == OPT_QUIT ? OPT_CONTINUE : MenuCursor + 1;
+namespace {
 
-    const int change = (MenuEvents.right ? 1 : 0) - (MenuEvents.left ? 1 : 0);
-    if (MenuEvents.left || MenuEvents.right) {
-        switch (MenuCursor) {
-            case OPT_MUSIC:
-                if (MusicLevel + change >= 0 && MusicLevel + change <= 10) {
-                    MusicLevel += change;
-                    if (Config.Music) SetMusicVolume(MusicLevel * 10, MusicLevel * 10);
-                }
-                break;
-            case OPT_SFX:
-                if (SfxLevel + change >= 0 && SfxLevel + change <= 10) {
-                    SfxLevel += change;
-                    LoadAndPlaySFX("bookclose.wav");
-                }
-                break;
-            case OPT_RECORD:
-                RecordScript = !RecordScript;
-                break;
-            case OPT_SUBTITLE:
-                BookSubtitles = !BookSubtitles;
-                break;
-            default:
-                break;
-        }
-    }
-
-    if (!MenuEvents.select || MenuEvents.escape) return;
-    switch (MenuCursor) {
-        case OPT_CONTINUE:
-            MenuMode = 0;
-            break;
+// Left/right (delta -1/+1, with a sample sound for the effects level) and a
+// select event (+1, no sample) change the item under the cursor the same way.
+void ChangeMenuItem(int item, int delta, bool sample) {
+    switch (item) {
         case OPT_MUSIC:
-            if (MusicLevel < 10) {
-                ++MusicLevel;
+            if (MusicLevel + delta >= 0 && MusicLevel + delta <= 10) {
+                MusicLevel += delta;
                 if (Config.Music) SetMusicVolume(MusicLevel * 10, MusicLevel * 10);
             }
             break;
         case OPT_SFX:
-            if (SfxLevel < 10) ++SfxLevel;
+            if (SfxLevel + delta >= 0 && SfxLevel + delta <= 10) {
+                SfxLevel += delta;
+                if (sample) LoadAndPlaySFX("bookclose.wav");
+            }
             break;
         case OPT_RECORD:
             RecordScript = !RecordScript;
@@ -366,10 +339,27 @@ void OptionsMenuStep() {
         case OPT_SUBTITLE:
             BookSubtitles = !BookSubtitles;
             break;
-        case OPT_QUIT:
-            Quit();
+        default:
             break;
     }
+}
+
+}  // namespace
+
+void OptionsMenuStep() {
+    MenuKeys();
+    if (MenuEvents.up) MenuCursor = MenuCursor == OPT_CONTINUE ? OPT_QUIT : MenuCursor - 1;
+    if (MenuEvents.down) MenuCursor = MenuCursor == OPT_QUIT ? OPT_CONTINUE : MenuCursor + 1;
+    if (MenuEvents.left) ChangeMenuItem(MenuCursor, -1, true);
+    if (MenuEvents.right) ChangeMenuItem(MenuCursor, +1, true);
+
+    if (!MenuEvents.select || MenuEvents.escape) return;
+    if (MenuCursor == OPT_CONTINUE)
+        MenuMode = 0;
+    else if (MenuCursor == OPT_QUIT)
+        Quit();
+    else
+        ChangeMenuItem(MenuCursor, +1, false);
 }
 
 void HelpStep() {

@@ -38,7 +38,8 @@ bool ConditionTrue(int condition) {
             case 4:
                 if (!(variable->Value > test.Value)) return false;
                 break;
-            default: return false;
+            default:
+                return false;
         }
     }
     return true;

@@ -8,12 +8,14 @@ namespace kelvo {
 
 // Loads the whole file into the world tables. The name is looked up like every
 // other content file (loose file, then the banks). Returns false when the file
-// cannot be opened or its content is malformed; the reason goes to the log and
-// every table is then left empty.
+// cannot be opened or its content is malformed; the reason goes to "log.txt" and
+// every table is then left empty. (Part of kelvo_world: it needs the banks.)
 bool LoadHabiData(const char* fileName);
 
-// The same from an open stream or from bytes in memory; `sourceName` only names
-// the data in messages.
+// The same from a plain file path, an open stream or bytes in memory;
+// `sourceName` only names the data in messages. These need nothing but the
+// world data library.
+bool LoadHabiDataFromPath(const char* path);
 bool LoadHabiDataFromFile(std::FILE* file, const char* sourceName);
 bool LoadHabiDataFromBytes(std::string_view bytes, const char* sourceName);
 

@@ -19,7 +19,7 @@ namespace {
 
 // A corrupt count must not make the loader allocate gigabytes: no table of the
 // world comes near this many records, nor a script this many bytes.
-constexpr int kSaneCountMax = 1000000;
+constexpr int kSaneCountMax = 100000;
 
 class FileReader {
 public:
@@ -33,8 +33,8 @@ public:
     void Fail(const std::string& what) {
         if (!ok_) return;
         ok_ = false;
-        std::string where = source_ + ":" + std::to_string(lineNumber_) + ": group " + std::to_string(group_) + " (" +
-                            groupName_ + ")";
+        std::string where =
+            source_ + ":" + std::to_string(lineNumber_) + ": group " + std::to_string(group_) + " (" + groupName_ + ")";
         if (record_ >= 0) where += ", record " + std::to_string(record_);
         if (!field_.empty()) where += ", " + field_;
         error_ = where + ": " + what;
@@ -125,7 +125,8 @@ private:
         n = ParseIntValue(line);
         const int limit = cap < 0 ? kSaneCountMax : cap;
         if (n < 0 || n > limit) {
-            Fail("count " + std::to_string(n) + (n < 0 ? " is negative" : " is beyond the capacity " + std::to_string(limit)));
+            Fail("count " + std::to_string(n) +
+                 (n < 0 ? " is negative" : " is beyond the capacity " + std::to_string(limit)));
             n = 0;
             return;
         }
@@ -219,7 +220,7 @@ bool LoadHabiDataFromFile(std::FILE* file, const char* sourceName) {
     return LoadHabiDataFromBytes(bytes, sourceName);
 }
 
-bool LoadHabiData(const char* fileName) {
+bool LoadHabiDataFromPath(const char* fileName) {
     if (!fileName) return false;
     std::FILE* file = std::fopen(fileName, "rb");
     if (!file) {

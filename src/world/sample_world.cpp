@@ -14,9 +14,13 @@ void Size(std::vector<T>& table, int& count, int n) {
     count = n;
 }
 
-QuadCorners QuadAt(float x, float z) { return {x, z, x + 10.5f, z, x + 10.5f, z + 20.25f, x, z - 20.25f}; }
+QuadCorners QuadAt(float x, float z) {
+    return {x, z, x + 10.5f, z, x + 10.5f, z + 20.25f, x, z - 20.25f};
+}
 
-std::string Text(const char* stem, int i) { return std::string(stem) + " #" + std::to_string(i); }
+std::string Text(const char* stem, int i) {
+    return std::string(stem) + " #" + std::to_string(i);
+}
 
 // Object script: S_WALKTOOBJECT actor=0 object=2 wait=1, S_WAIT 3, S_GOTO 1.
 std::string ObjectCode() {
@@ -56,7 +60,7 @@ void BuildSampleWorld(int scale) {
     Size(ObjectName, ObjectNameMax, 4 * n);
     for (int i = 1; i <= ObjectNameMax; ++i) ObjectName[i] = Text("Object name", i);
     ObjectName[1] = "Kelvo";
-    ObjectName[2] = "";                           // empty scrambled string
+    ObjectName[2] = "";                            // empty scrambled string
     ObjectName[3] = "abcdefghijklmnopqrstuvwxyz";  // wraps the key twice
     Size(FileName, FileNameMax, 3 * n);
     for (int i = 1; i <= FileNameMax; ++i) FileName[i] = Text("file", i) + ".3df";
@@ -387,7 +391,7 @@ void BuildSampleWorld(int scale) {
         e.PairMax = i == 1 ? 0 : C_SCRIPTPAIRMAX;
         for (int k = 1; k <= e.PairMax; ++k) {
             e.Script[k] = 2;
-            e.ScriptObject[k] = k;
+            e.ScriptObject[k] = 1 + (k - 1) % ObjectMax;
         }
         e.AtRoomLoadOnly = true;
     }

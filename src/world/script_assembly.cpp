@@ -11,21 +11,31 @@ namespace {
 
 using T = OperandType;
 
-OperandSpec In(const char* name, int at, Ref ref = Ref::None) { return {name, T::Int, at, ref}; }
-OperandSpec Fl(const char* name, int at) { return {name, T::Float, at, Ref::None}; }
-OperandSpec Sm(const char* name, int at) { return {name, T::Small, at, Ref::None}; }
-OperandSpec Target(int at) { return {"target", T::Int, at, Ref::None, true}; }
+OperandSpec In(const char* name, int at, Ref ref = Ref::None) {
+    return {name, T::Int, at, ref};
+}
+OperandSpec Fl(const char* name, int at) {
+    return {name, T::Float, at, Ref::None};
+}
+OperandSpec Sm(const char* name, int at) {
+    return {name, T::Small, at, Ref::None};
+}
+OperandSpec Target(int at) {
+    return {"target", T::Int, at, Ref::None, true};
+}
 
 std::vector<OpcodeSpec> ObjectOpcodes() {
     const OperandSpec w5 = Sm("wait", 5), w9 = Sm("wait", 9), w1 = Sm("wait", 1);
-    const std::vector<OperandSpec> walkTo = {In("actor", 1, Ref::Object), In("room", 5, Ref::Room), Fl("x", 9),
-                                             Fl("y", 17), Fl("z", 25), Sm("wait", 33)};
+    const std::vector<OperandSpec> walkTo = {
+        In("actor", 1, Ref::Object), In("room", 5, Ref::Room), Fl("x", 9), Fl("y", 17), Fl("z", 25), Sm("wait", 33)};
     return {
         {nullptr, 0, {}},
         {"S_SAY", 6, {In("speech", 1, Ref::SpeechLine), w5}},
         {"S_SAYGROUP", 7, {In("group", 1, Ref::SpeechGroup), Sm("mode", 5), Sm("wait", 6)}},
-        {"S_OP3", 34, {In("object", 1, Ref::Object), Fl("x", 5), Fl("y", 13), Fl("z", 21),
-                       In("speech", 29, Ref::SpeechLine), Sm("wait", 33)}},
+        {"S_OP3",
+         34,
+         {In("object", 1, Ref::Object), Fl("x", 5), Fl("y", 13), Fl("z", 21), In("speech", 29, Ref::SpeechLine),
+          Sm("wait", 33)}},
         {"S_WALKTO", 34, walkTo},
         {"S_WALKTOOBJECT", 10, {In("actor", 1, Ref::Object), In("object", 5, Ref::Object), w9}},
         {"S_OP6", 34, walkTo},
@@ -44,8 +54,9 @@ std::vector<OpcodeSpec> ObjectOpcodes() {
         {"S_TURN", 14, {In("actor", 1, Ref::Object), Fl("heading", 5), Sm("wait", 13)}},
         {"S_ROAM", 7, {In("actor", 1, Ref::Object), Sm("flag", 5), Sm("wait", 6)}},
         {"S_WALKTOFOLLOWED", 6, {In("actor", 1, Ref::Object), w5}},
-        {"S_WALKTOLIST", 11, {In("actor", 1, Ref::Object), In("list", 5, Ref::ObjectList), Sm("mode", 9),
-                              Sm("wait", 10)}},
+        {"S_WALKTOLIST",
+         11,
+         {In("actor", 1, Ref::Object), In("list", 5, Ref::ObjectList), Sm("mode", 9), Sm("wait", 10)}},
         {"S_SETVARTEXT", 10, {In("var", 1), In("speech", 5, Ref::SpeechLine), w9}},
         {"S_WALKTONAMED", 2, {w1}},
         {"S_RESTORE", 2, {w1}},
@@ -135,13 +146,17 @@ const std::vector<OpcodeSpec>& Table(ScriptKind kind) {
     return kind == ScriptKind::Object ? object : scene;
 }
 
-int Width(OperandType type) { return type == T::Int ? 4 : type == T::Float ? 8 : 1; }
+int Width(OperandType type) {
+    return type == T::Int ? 4 : type == T::Float ? 8 : 1;
+}
 
 // The characters an operand value is written as.
 std::string Canonical(OperandType type, double value) {
     char buffer[64];
-    if (type == T::Int) std::snprintf(buffer, sizeof buffer, "%4d", static_cast<int>(value));
-    else std::snprintf(buffer, sizeof buffer, "%8.3f", value);
+    if (type == T::Int)
+        std::snprintf(buffer, sizeof buffer, "%4d", static_cast<int>(value));
+    else
+        std::snprintf(buffer, sizeof buffer, "%8.3f", value);
     return buffer;
 }
 
@@ -178,7 +193,8 @@ std::string DisassembleInstruction(ScriptKind kind, std::string_view code, int p
             text += std::to_string(static_cast<uint8_t>(raw[0]) - 1);
             continue;
         }
-        const double value = operand.type == T::Int ? OperandInt(code, pos, operand.at) : OperandFloat(code, pos, operand.at);
+        const double value =
+            operand.type == T::Int ? OperandInt(code, pos, operand.at) : OperandFloat(code, pos, operand.at);
         if (raw.size() != static_cast<size_t>(Width(operand.type)) || Canonical(operand.type, value) != raw) {
             text += QuoteSourceText(raw);
             continue;
@@ -207,11 +223,14 @@ bool AssembleInstruction(ScriptKind kind, std::string_view line, const RefResolv
     std::string bytes(static_cast<size_t>(spec.length), '\x01');  // small operands default to 0
     bytes[0] = static_cast<char>(opcode);
     for (const OperandSpec& operand : spec.operands)
-        if (operand.type != T::Small) bytes.replace(static_cast<size_t>(operand.at), static_cast<size_t>(Width(operand.type)), Canonical(operand.type, 0));
+        if (operand.type != T::Small)
+            bytes.replace(static_cast<size_t>(operand.at), static_cast<size_t>(Width(operand.type)),
+                          Canonical(operand.type, 0));
     std::vector<bool> given(spec.operands.size(), false);
     for (size_t t = 1; t < tokens.size(); ++t) {
         const SourceToken& token = tokens[t];
-        if (token.kind != SourceToken::Word || t + 2 >= tokens.size() + 0 || tokens[t + 1].kind != SourceToken::Equals) {
+        if (token.kind != SourceToken::Word || t + 2 >= tokens.size() + 0 ||
+            tokens[t + 1].kind != SourceToken::Equals) {
             error = "expected operand=value after " + std::string(spec.name);
             return false;
         }

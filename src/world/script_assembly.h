@@ -17,8 +17,8 @@ enum class OperandType { Int, Float, Small };
 struct OperandSpec {
     const char* name;
     OperandType type;
-    int at;   // byte offset from the opcode
-    Ref ref;  // what the value refers to; Ref::None for plain values
+    int at;                   // byte offset from the opcode
+    Ref ref;                  // what the value refers to; Ref::None for plain values
     bool jumpTarget = false;  // an instruction number of the same script
 };
 

@@ -7,12 +7,12 @@
 namespace kelvo {
 namespace {
 
-constexpr std::array<int, C_OBJECTOPCODEMAX + 1> kObjectLengths = {
-    0, 6, 7, 34, 34, 10, 34, 6, 6, 6, 7, 6, 7, 6, 6, 10, 10, 10, 11, 14, 7, 6, 11, 10, 2, 2, 2, 6, 3};
+constexpr std::array<int, C_OBJECTOPCODEMAX + 1> kObjectLengths = {0,  6,  7,  34, 34, 10, 34, 6,  6,  6, 7, 6, 7, 6, 6,
+                                                                   10, 10, 10, 11, 14, 7,  6,  11, 10, 2, 2, 2, 6, 3};
 
 constexpr std::array<int, C_SCENEOPCODEMAX + 1> kSceneLengths = {
-    0,  6, 7,  34, 10, 34, 6, 6,  6, 6,  6,  6,  6, 6,  6, 6, 6, 11, 15, 3, 3, 6,  6,  2,  6, 6,  10, 30, 30, 3,
-    3,  3, 6,  6,  6,  10, 6, 34, 3, 10, 10, 6,  6, 10, 7, 6, 6, 6,  2,  6, 3, 2,  6,  2,  10, 2, 6,  10, 10};
+    0, 6, 7, 34, 10, 34, 6, 6,  6, 6,  6,  6, 6, 6,  6, 6, 6, 11, 15, 3, 3, 6, 6, 2, 6,  6, 10, 30, 30, 3,
+    3, 3, 6, 6,  6,  10, 6, 34, 3, 10, 10, 6, 6, 10, 7, 6, 6, 6,  2,  6, 3, 2, 6, 2, 10, 2, 6,  10, 10};
 
 // The operand text: up to `width` characters from pos + at, stopping at the
 // end of the code or at a zero byte.
@@ -45,7 +45,9 @@ int LineMax(ScriptKind kind, std::string_view code) {
 }
 
 int LineMax(ScriptKind kind, const ScriptRecord& script) {
-    return LineMax(kind, std::string_view(script.Code).substr(0, static_cast<size_t>(script.ByteCount > 0 ? script.ByteCount : 0)));
+    return LineMax(
+        kind,
+        std::string_view(script.Code).substr(0, static_cast<size_t>(script.ByteCount > 0 ? script.ByteCount : 0)));
 }
 
 int LineOffset(ScriptKind kind, std::string_view code, int line) {
@@ -60,9 +62,13 @@ int LineOffset(ScriptKind kind, std::string_view code, int line) {
     return -1;
 }
 
-int OperandInt(std::string_view code, int pos, int at) { return ParseIntValue(OperandText(code, pos, at, 4)); }
+int OperandInt(std::string_view code, int pos, int at) {
+    return ParseIntValue(OperandText(code, pos, at, 4));
+}
 
-float OperandFloat(std::string_view code, int pos, int at) { return ParseFloatValue(OperandText(code, pos, at, 8)); }
+float OperandFloat(std::string_view code, int pos, int at) {
+    return ParseFloatValue(OperandText(code, pos, at, 8));
+}
 
 int OperandSmall(std::string_view code, int pos, int at) {
     const std::string_view text = OperandText(code, pos, at, 1);

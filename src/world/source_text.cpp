@@ -9,8 +9,12 @@
 namespace kelvo {
 namespace {
 
-bool WordStart(char ch) { return std::isalpha(static_cast<unsigned char>(ch)) || ch == '_'; }
-bool WordChar(char ch) { return std::isalnum(static_cast<unsigned char>(ch)) || ch == '_'; }
+bool WordStart(char ch) {
+    return std::isalpha(static_cast<unsigned char>(ch)) || ch == '_';
+}
+bool WordChar(char ch) {
+    return std::isalnum(static_cast<unsigned char>(ch)) || ch == '_';
+}
 
 int HexDigit(char ch) {
     if (ch >= '0' && ch <= '9') return ch - '0';

@@ -17,8 +17,12 @@ int PickSpeech(int group, const std::function<int(int)>& rnd) {
     };
     int pick;
     switch (g.Mode) {
-        case 1: pick = g.Current < n ? g.Current + 1 : n; break;
-        case 2: pick = g.Current < n ? g.Current + 1 : 1; break;
+        case 1:
+            pick = g.Current < n ? g.Current + 1 : n;
+            break;
+        case 2:
+            pick = g.Current < n ? g.Current + 1 : 1;
+            break;
         default:
             pick = draw(n);
             while (n > 1 && pick == g.Current) pick = draw(n);

@@ -18,31 +18,56 @@ struct RefRange {
 
 RefRange RangeOf(Ref ref) {
     switch (ref) {
-        case Ref::ObjectName: return {1, ObjectNameMax};
-        case Ref::FileName: return {1, FileNameMax};
-        case Ref::AnimName: return {1, AnimNameMax};
-        case Ref::Room: return {1, RoomMax};
-        case Ref::Object: return {1, ObjectMax};
-        case Ref::Actor: return {1, ActorMax};
-        case Ref::Light: return {1, LightMax};
-        case Ref::AreaBox: return {1, AreaBoxRecordMax};
-        case Ref::CamTrigger: return {1, CamTriggerMax};
-        case Ref::SceneTrigger: return {1, SceneTriggerMax};
-        case Ref::Exclusion: return {1, ExclusionMax};
-        case Ref::SpeechLine: return {1, SpeechLineMax};
-        case Ref::SpeechGroup: return {1, SpeechGroupMax};
-        case Ref::Condition: return {1, ConditionMax};
-        case Ref::GameVar: return {1, GameVarMax};
-        case Ref::SceneScript: return {1, SceneScriptMax};
-        case Ref::ObjectScript: return {1, ObjectScriptMax};
-        case Ref::Sound: return {1, SoundMax};
-        case Ref::Music: return {1, MusicMax};
-        case Ref::MatSound: return {1, MatSoundMax};
-        case Ref::RndGotoList: return {0, RndGotoListMax - 1};
-        case Ref::ObjectList: return {0, ObjectListMax - 1};
-        case Ref::VisZone: return {1, VisZoneMax};
-        case Ref::VisGroup: return {1, VisGroupMax};
-        case Ref::None: break;
+        case Ref::ObjectName:
+            return {1, ObjectNameMax};
+        case Ref::FileName:
+            return {1, FileNameMax};
+        case Ref::AnimName:
+            return {1, AnimNameMax};
+        case Ref::Room:
+            return {1, RoomMax};
+        case Ref::Object:
+            return {1, ObjectMax};
+        case Ref::Actor:
+            return {1, ActorMax};
+        case Ref::Light:
+            return {1, LightMax};
+        case Ref::AreaBox:
+            return {1, AreaBoxRecordMax};
+        case Ref::CamTrigger:
+            return {1, CamTriggerMax};
+        case Ref::SceneTrigger:
+            return {1, SceneTriggerMax};
+        case Ref::Exclusion:
+            return {1, ExclusionMax};
+        case Ref::SpeechLine:
+            return {1, SpeechLineMax};
+        case Ref::SpeechGroup:
+            return {1, SpeechGroupMax};
+        case Ref::Condition:
+            return {1, ConditionMax};
+        case Ref::GameVar:
+            return {1, GameVarMax};
+        case Ref::SceneScript:
+            return {1, SceneScriptMax};
+        case Ref::ObjectScript:
+            return {1, ObjectScriptMax};
+        case Ref::Sound:
+            return {1, SoundMax};
+        case Ref::Music:
+            return {1, MusicMax};
+        case Ref::MatSound:
+            return {1, MatSoundMax};
+        case Ref::RndGotoList:
+            return {0, RndGotoListMax - 1};
+        case Ref::ObjectList:
+            return {0, ObjectListMax - 1};
+        case Ref::VisZone:
+            return {1, VisZoneMax};
+        case Ref::VisGroup:
+            return {1, VisGroupMax};
+        case Ref::None:
+            break;
     }
     return {0, -1};
 }
@@ -130,8 +155,9 @@ private:
         const RefRange range = RangeOf(ref);
         if (v >= range.first && v <= range.last) return;
         std::string text = what + " " + std::to_string(v) + " names no " + RefTableName(ref);
-        text += range.last < range.first ? " (there are none)"
-                                         : " (there are " + std::to_string(range.first) + ".." + std::to_string(range.last) + ")";
+        text += range.last < range.first
+                    ? " (there are none)"
+                    : " (there are " + std::to_string(range.first) + ".." + std::to_string(range.last) + ")";
         Report(true, text);
     }
 
@@ -145,7 +171,8 @@ private:
         for (int k = 1; !entries.empty() && k <= entries[0] && k < static_cast<int>(entries.size()); ++k)
             if (entries[k] < 1 || entries[k] > lineMax)
                 Report(true, what + "=" + std::to_string(list) + " entry " + std::to_string(k) + " jumps to line " +
-                                 std::to_string(entries[k]) + " outside the script (lines 1.." + std::to_string(lineMax) + ")");
+                                 std::to_string(entries[k]) + " outside the script (lines 1.." +
+                                 std::to_string(lineMax) + ")");
     }
 
     const WorldLabels& labels_;
@@ -186,7 +213,8 @@ std::vector<WorldProblem> CheckWorld() {
     };
 
     if (RoomMax > C_ROOMTABLES)
-        report(true, "Room", 0, std::to_string(RoomMax) + " rooms; the per-room tables hold " + std::to_string(C_ROOMTABLES));
+        report(true, "Room", 0,
+               std::to_string(RoomMax) + " rooms; the per-room tables hold " + std::to_string(C_ROOMTABLES));
     if (RoomMax > 0 && (StartRoom < 1 || StartRoom > RoomMax))
         report(true, "Header", 0, "StartRoom " + std::to_string(StartRoom) + " names no room");
 
@@ -196,13 +224,16 @@ std::vector<WorldProblem> CheckWorld() {
         const int o = Actor[a].Object;
         if (o < 1 || o > ObjectMax) continue;  // reported as a reference
         if (Object[o].Kind != 2)
-            report(true, "Actor", a, "its object " + std::to_string(o) + " is of kind " + std::to_string(Object[o].Kind) +
-                                         ", not a character (2)");
+            report(true, "Actor", a,
+                   "its object " + std::to_string(o) + " is of kind " + std::to_string(Object[o].Kind) +
+                       ", not a character (2)");
         const auto [it, fresh] = actorOfObject.emplace(o, a);
-        if (!fresh) report(true, "Actor", a, "object " + std::to_string(o) + " is already actor " + std::to_string(it->second));
+        if (!fresh)
+            report(true, "Actor", a, "object " + std::to_string(o) + " is already actor " + std::to_string(it->second));
     }
     for (int o = 1; o <= ObjectMax; ++o)
-        if (Object[o].Kind == 2 && !actorOfObject.count(o)) report(false, "Object", o, "a character object that no actor uses");
+        if (Object[o].Kind == 2 && !actorOfObject.count(o))
+            report(false, "Object", o, "a character object that no actor uses");
     for (int o = 1; o <= ObjectMax; ++o)
         if (Object[o].Kind < 0 || Object[o].Kind > 2)
             report(true, "Object", o, "Kind " + std::to_string(Object[o].Kind) + " is not 0, 1 or 2");
@@ -211,8 +242,9 @@ std::vector<WorldProblem> CheckWorld() {
     for (int c = 1; c <= ConditionMax; ++c)
         for (int t = 1; t <= Condition[c].TestMax; ++t)
             if (Condition[c].Test[t].Op < 0 || Condition[c].Test[t].Op > 4)
-                report(false, "Condition", c, "Test " + std::to_string(t) + " op " + std::to_string(Condition[c].Test[t].Op) +
-                                                  " makes the condition always false");
+                report(false, "Condition", c,
+                       "Test " + std::to_string(t) + " op " + std::to_string(Condition[c].Test[t].Op) +
+                           " makes the condition always false");
 
     // Speech chains must end.
     for (int s = 1; s <= SpeechLineMax; ++s) {
@@ -227,27 +259,30 @@ std::vector<WorldProblem> CheckWorld() {
 
     // Per-room list capacities.
     std::map<int, int> boxes, cams, triggers, exclusions, omnis, effects, lookTos, sprites;
-    CountPerRoom(Object, ObjectMax, boxes, +[](const ObjectRecord& o) { return o.Kind != 1; });
+    CountPerRoom(
+        Object, ObjectMax, boxes, +[](const ObjectRecord& o) { return o.Kind != 1; });
     CountPerRoom(CamTrigger, CamTriggerMax, cams, nullptr);
     CountPerRoom(SceneTrigger, SceneTriggerMax, triggers, nullptr);
     CountPerRoom(Exclusion, ExclusionMax, exclusions, nullptr);
     CountPerRoom(OmniLight, OmniLightMax, omnis, nullptr);
     CountPerRoom(WalkEffect, WalkEffectMax, effects, nullptr);
     CountPerRoom(LookTo, LookToRecordMax, lookTos, nullptr);
-    CountPerRoom(BkgSprite, BkgSpriteRecordMax, sprites, +[](const BkgSpriteRecord& s) { return !s.Disabled; });
+    CountPerRoom(
+        BkgSprite, BkgSpriteRecordMax, sprites, +[](const BkgSpriteRecord& s) { return !s.Disabled; });
     const struct {
         const char* table;
         std::map<int, int>* counts;
         int capacity;
-    } lists[] = {{"Object", &boxes, C_SCRBOXMAX},        {"CamTrigger", &cams, C_SCRBOXMAX},
+    } lists[] = {{"Object", &boxes, C_SCRBOXMAX},          {"CamTrigger", &cams, C_SCRBOXMAX},
                  {"SceneTrigger", &triggers, C_SCRBOXMAX}, {"Exclusion", &exclusions, C_SCRBOXMAX},
-                 {"OmniLight", &omnis, C_SCRBOXMAX},     {"WalkEffect", &effects, C_SCRBOXMAX},
-                 {"LookTo", &lookTos, C_SCRBOXMAX},      {"BkgSprite", &sprites, C_SPRITEMAX}};
+                 {"OmniLight", &omnis, C_SCRBOXMAX},       {"WalkEffect", &effects, C_SCRBOXMAX},
+                 {"LookTo", &lookTos, C_SCRBOXMAX},        {"BkgSprite", &sprites, C_SPRITEMAX}};
     for (const auto& list : lists)
         for (const auto& [room, count] : *list.counts)
             if (count > list.capacity)
-                report(true, list.table, 0, std::to_string(count) + " records in room " + std::to_string(room) +
-                                                " are more than the per-room capacity " + std::to_string(list.capacity));
+                report(true, list.table, 0,
+                       std::to_string(count) + " records in room " + std::to_string(room) +
+                           " are more than the per-room capacity " + std::to_string(list.capacity));
     return problems;
 }
 

@@ -77,11 +77,13 @@ std::string WorldLabels::Name(Ref ref, int value) const {
     if (value < 1) return {};
     switch (ref) {
         case Ref::FileName:
-            if (value <= FileNameMax && !FileName[value].empty() && FirstIndexOf(FileName, FileNameMax, FileName[value]) == value)
+            if (value <= FileNameMax && !FileName[value].empty() &&
+                FirstIndexOf(FileName, FileNameMax, FileName[value]) == value)
                 return QuoteSourceText(FileName[value]);
             return {};
         case Ref::AnimName:
-            if (value <= AnimNameMax && !AnimName[value].empty() && FirstIndexOf(AnimName, AnimNameMax, AnimName[value]) == value)
+            if (value <= AnimNameMax && !AnimName[value].empty() &&
+                FirstIndexOf(AnimName, AnimNameMax, AnimName[value]) == value)
                 return QuoteSourceText(AnimName[value]);
             return {};
         case Ref::ObjectName:
@@ -89,8 +91,10 @@ std::string WorldLabels::Name(Ref ref, int value) const {
                 FirstIndexOf(ObjectName, ObjectNameMax, ObjectName[value]) == value)
                 return QuoteSourceText(ObjectName[value]);
             return {};
-        case Ref::None: return {};
-        default: return Of(RefTableName(ref), value);
+        case Ref::None:
+            return {};
+        default:
+            return Of(RefTableName(ref), value);
     }
 }
 

@@ -93,8 +93,8 @@ void VisitListTable(V& v, int group, const char* name, std::vector<IntList>& tab
     if constexpr (V::kReads) {
         table.assign(static_cast<size_t>(count), IntList{0});
     } else if (table.size() < static_cast<size_t>(count)) {
-        v.Fail(std::string(name) + " count is " + std::to_string(count) + " but only " +
-               std::to_string(table.size()) + " lists are present");
+        v.Fail(std::string(name) + " count is " + std::to_string(count) + " but only " + std::to_string(table.size()) +
+               " lists are present");
         return;
     }
     for (int k = 0; k < count && v.ok(); ++k) {

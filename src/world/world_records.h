@@ -14,28 +14,31 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <ctime>
 #include <string>
 #include <vector>
+
+#include "world/anim_set.h"
 
 namespace kelvo {
 
 // Capacities fixed by the data layout.
-inline constexpr int C_ROOMTABLES = 2;       // rooms held by the per-room tables
-inline constexpr int C_ROOMLISTMAX = 99;     // entries of one per-room list
-inline constexpr int C_GROUP41MAX = 99;      // records of group 41
-inline constexpr int C_GROUP41TEXT = 27;     // characters of a group 41 text (30-byte buffer)
-inline constexpr int C_VISGROUPMAX = 99;     // records of the VisGroup table
-inline constexpr int C_VISGROUPNAME = 35;    // characters of a VisGroup name
-inline constexpr int C_VISGROUPOBJMAX = 68;  // objects of one VisGroup
-inline constexpr int C_VISGROUPNODEMAX = 59; // mesh nodes of one VisGroup
-inline constexpr int C_NODENAME = 31;        // characters of a mesh node name
-inline constexpr int C_VISZONEGROUPMAX = 9;  // groups listed by one VisZone
-inline constexpr int C_PARTMAX = 5;          // participants of an activity
-inline constexpr int C_SCRIPTPAIRMAX = 5;    // script assignments of an activity or event
-inline constexpr int C_TEXTCOLORS = 20;      // TextColor records (no count line)
-inline constexpr int C_LINEBUF = 256;        // bytes of the line buffer
-inline constexpr int C_LINETEXTMAX = 253;    // characters of text a value line can hold
-inline constexpr int C_HEADERTEXT = 255;     // characters kept by a 256-byte header field
+inline constexpr int C_ROOMTABLES = 2;        // rooms held by the per-room tables
+inline constexpr int C_ROOMLISTMAX = 99;      // entries of one per-room list
+inline constexpr int C_GROUP41MAX = 99;       // records of group 41
+inline constexpr int C_GROUP41TEXT = 27;      // characters of a group 41 text (30-byte buffer)
+inline constexpr int C_VISGROUPMAX = 99;      // records of the VisGroup table
+inline constexpr int C_VISGROUPNAME = 35;     // characters of a VisGroup name
+inline constexpr int C_VISGROUPOBJMAX = 68;   // objects of one VisGroup
+inline constexpr int C_VISGROUPNODEMAX = 59;  // mesh nodes of one VisGroup
+inline constexpr int C_NODENAME = 31;         // characters of a mesh node name
+inline constexpr int C_VISZONEGROUPMAX = 9;   // groups listed by one VisZone
+inline constexpr int C_PARTMAX = 5;           // participants of an activity
+inline constexpr int C_SCRIPTPAIRMAX = 5;     // script assignments of an activity or event
+inline constexpr int C_TEXTCOLORS = 20;       // TextColor records (no count line)
+inline constexpr int C_LINEBUF = 256;         // bytes of the line buffer
+inline constexpr int C_LINETEXTMAX = 253;     // characters of text a value line can hold
+inline constexpr int C_HEADERTEXT = 255;      // characters kept by a 256-byte header field
 
 // Length in element 0, elements in 1..length.
 using IntList = std::vector<int>;
@@ -307,6 +310,9 @@ struct ObjectRecord {
     int Exclusion = 0;
     bool Shown = false;
     int Activity = 0;
+    // Colour stages (runtime/day_clock.h): when the object entered its current
+    // stage `ColorIndex`, in calendar seconds; 0 = not stamped yet. Saved with the object.
+    std::time_t ColorStamp = 0;
 };
 
 struct ActorRecord {
@@ -355,6 +361,29 @@ struct ActorRecord {
     // state of a character belongs to the subsystems that own it.
     float ObjectOffsetX = 0.0f;  // |Object.X - Actor.X|
     float ObjectOffsetZ = 0.0f;  // Object.Z - Actor.Z
+    // Animation (world/anim_defs.h, world/anim_playback.h): the set read from
+    // `AnimFile`, the animation to return to when a script's animation ends
+    // (0 = none) and whether a script's animation is playing.
+    AnimSet Anims;
+    int PrevAnim = 0;
+    bool ScriptAnim = false;
+    // Walk state (behaviour/walk_requests.h plans walks, movement carries them
+    // out): the last position inside an area, the waypoint reached (0 = not
+    // walking), whether the current segment is loaded, the stored walk that
+    // RestartWalk repeats, the arrival-turn request, the turn asked for at the
+    // end of a walk, the heading to turn to and the heading the turn began at,
+    // and the request to go back to "idle" when the walk is stopped.
+    std::array<float, 3> LastValidXYZ = {};
+    int WalkStep = 0;
+    bool OnSegment = false;
+    int WalkToObjectNr = 0;
+    int WalkToRoom = 0;
+    std::array<float, 3> WalkToXYZ = {};
+    bool ArrivalTurn = false;
+    bool TurnAfterWalk = false;
+    float FaceTarget = 0.0f;
+    float FaceStart = 0.0f;
+    bool ReturnToIdle = false;
 };
 
 struct ModelRecord {
@@ -381,6 +410,16 @@ struct ModelRecord {
     int AnimFile = 0;
     int StartAnim = 0;
     bool Disabled = false;
+    // run-time: animation (world/anim_models.h) and the colour actually drawn.
+    AnimSet Anims;           // read from `AnimFile` when the room is loaded
+    int ShownFrame = 0;      // frame handed to the engine
+    int FrameCountdown = 0;  // logic ticks left before the next step
+    int PrevAnim = 0;        // animation to return to when a script's animation ends; 0 = none
+    int SceneAnimSlot = 0;   // SceneScriptAnim slot waiting for the animation to end; 0 = none
+    int ObjectAnimSlot = 0;  // ObjectScriptAnim slot waiting for the animation to end; 0 = none
+    float CurrentR = 0.0f;   // colour the `HasColor` material is drawn in
+    float CurrentG = 0.0f;
+    float CurrentB = 0.0f;
 };
 
 struct MaterialScriptRecord {
@@ -644,7 +683,7 @@ inline int RndGotoListMax = 0;
 inline std::vector<SpeechGroupRecord> SpeechGroup;  // group 32
 inline int SpeechGroupMax = 0;
 inline std::array<TextColorRecord, C_TEXTCOLORS + 1> TextColor = {};  // group 33, 1..20
-inline std::vector<LookToRecord> LookTo;  // group 34
+inline std::vector<LookToRecord> LookTo;                              // group 34
 inline int LookToRecordMax = 0;
 inline std::vector<IntList> ObjectList;  // group 35, lists 0..ObjectListMax-1
 inline int ObjectListMax = 0;

@@ -25,6 +25,8 @@ void ReportWorldProblem(const std::string& text) {
     }
 }
 
-void SetWorldReportSink(std::function<void(const std::string&)> sink) { Sink() = std::move(sink); }
+void SetWorldReportSink(std::function<void(const std::string&)> sink) {
+    Sink() = std::move(sink);
+}
 
 }  // namespace kelvo

@@ -42,19 +42,22 @@ struct Block {
 };
 
 // Tables whose records carry no number, and tables numbered from 0.
-bool SingleBlockTable(const std::string& table) { return table == "Header" || table == "Hunt"; }
-bool ZeroBasedTable(const std::string& table) { return table == "RndGotoList" || table == "ObjectList"; }
+bool SingleBlockTable(const std::string& table) {
+    return table == "Header" || table == "Hunt";
+}
+bool ZeroBasedTable(const std::string& table) {
+    return table == "RndGotoList" || table == "ObjectList";
+}
 
 const std::set<std::string>& KnownTables() {
     static const std::set<std::string> tables = {
-        "ObjectName", "FileName",    "Header",        "Room",           "Object",       "AreaBox",
-        "BkgSprite",  "Actor",       "CamTrigger",    "Model",          "SpeechLine",   "Condition",
-        "SceneScript", "SceneTrigger", "ActionScene", "Light",          "GameVar",      "Exclusion",
-        "Sound",      "ObjectScene", "OmniLight",     "Music",          "WalkEffect",   "MatSound",
-        "RoomMatSounds", "MaterialScript", "ObjectScript", "RndGotoList", "SpeechGroup", "TextColor",
-        "LookTo",     "ObjectList",  "RoomSoundFiles", "Group37",       "Group38",      "Group39",
-        "Group40",    "Group41",     "Hunt",          "HuntCrystal",    "VisZone",      "VisGroup",
-        "Activity",   "RunTimeEvent", "AnimName"};
+        "ObjectName",  "FileName",     "Header",   "Room",          "Object",         "AreaBox",      "BkgSprite",
+        "Actor",       "CamTrigger",   "Model",    "SpeechLine",    "Condition",      "SceneScript",  "SceneTrigger",
+        "ActionScene", "Light",        "GameVar",  "Exclusion",     "Sound",          "ObjectScene",  "OmniLight",
+        "Music",       "WalkEffect",   "MatSound", "RoomMatSounds", "MaterialScript", "ObjectScript", "RndGotoList",
+        "SpeechGroup", "TextColor",    "LookTo",   "ObjectList",    "RoomSoundFiles", "Group37",      "Group38",
+        "Group39",     "Group40",      "Group41",  "Hunt",          "HuntCrystal",    "VisZone",      "VisGroup",
+        "Activity",    "RunTimeEvent", "AnimName"};
     return tables;
 }
 
@@ -82,8 +85,10 @@ public:
             }
             if (tokens.empty()) continue;
             if (code) {
-                if (tokens.size() == 1 && tokens[0].kind == SourceToken::RightBrace) code = nullptr;
-                else code->lines.push_back({where, std::string(line)});
+                if (tokens.size() == 1 && tokens[0].kind == SourceToken::RightBrace)
+                    code = nullptr;
+                else
+                    code->lines.push_back({where, std::string(line)});
                 continue;
             }
             if (block) {
@@ -125,8 +130,9 @@ private:
             block.number = 1;
         } else {
             double number = 0;
-            if (t >= tokens.size() || tokens[t].kind != SourceToken::Number || !ParseSourceNumber(tokens[t].text, number) ||
-                number != std::floor(number) || number < 0 || number > 1e7) {
+            if (t >= tokens.size() || tokens[t].kind != SourceToken::Number ||
+                !ParseSourceNumber(tokens[t].text, number) || number != std::floor(number) || number < 0 ||
+                number > 1e7) {
                 Error(where, block.table + " needs its record number");
                 return nullptr;
             }
@@ -143,7 +149,8 @@ private:
             ++t;
         }
         if (t != tokens.size() || (!opens && !block.hasText)) {
-            Error(where, "expected '" + block.table + " <number> [label] {' or '" + block.table + " <number> \"text\"'");
+            Error(where,
+                  "expected '" + block.table + " <number> [label] {' or '" + block.table + " <number> \"text\"'");
             return nullptr;
         }
         auto& table = blocks[block.table];
@@ -171,7 +178,8 @@ public:
                 if (block.label.empty()) continue;
                 auto [it, fresh] = labels_[table].emplace(block.label, number);
                 if (!fresh)
-                    Error(block.where, "label '" + block.label + "' is already " + table + " " + std::to_string(it->second));
+                    Error(block.where,
+                          "label '" + block.label + "' is already " + table + " " + std::to_string(it->second));
                 (void)it;
             }
         }
@@ -188,8 +196,9 @@ public:
         int expected = first;
         for (auto& [number, block] : records) {
             if (number != expected) {
-                Error(block.where, table_ + " " + std::to_string(number) + " breaks the numbering: records are numbered " +
-                                       std::to_string(first) + ", " + std::to_string(first + 1) + ", ... without gaps (expected " +
+                Error(block.where, table_ + " " + std::to_string(number) +
+                                       " breaks the numbering: records are numbered " + std::to_string(first) + ", " +
+                                       std::to_string(first + 1) + ", ... without gaps (expected " +
                                        std::to_string(expected) + ")");
                 n = 0;
                 return;
@@ -209,13 +218,17 @@ public:
         used_.clear();
         if (!block_) return;
         // Fixed tables without a count (TextColor, per-room lists) take the records that fit.
-        if (block_->hasText != (table_ == "ObjectName" || table_ == "FileName" || table_ == "AnimName" || table_ == "Group41"))
-            Error(block_->where, table_ + (block_->hasText ? " records are blocks, not one text" : " records are one text: " + table_ + " <number> \"text\""));
+        if (block_->hasText !=
+            (table_ == "ObjectName" || table_ == "FileName" || table_ == "AnimName" || table_ == "Group41"))
+            Error(block_->where,
+                  table_ + (block_->hasText ? " records are blocks, not one text"
+                                            : " records are one text: " + table_ + " <number> \"text\""));
     }
     void EndRecord() {
         if (block_) {
             for (const std::string& key : block_->order)
-                if (!used_.count(key)) Error(block_->entries[key].front().where, table_ + " has no field '" + key + "'");
+                if (!used_.count(key))
+                    Error(block_->entries[key].front().where, table_ + " has no field '" + key + "'");
         }
         block_ = nullptr;
     }
@@ -231,7 +244,8 @@ public:
     }
     void BeginElement(const char* name, int i) {
         const std::vector<Entry>* list = Entries(name);
-        element_ = list && i >= 1 && i <= static_cast<int>(list->size()) ? &(*list)[static_cast<size_t>(i - 1)] : nullptr;
+        element_ =
+            list && i >= 1 && i <= static_cast<int>(list->size()) ? &(*list)[static_cast<size_t>(i - 1)] : nullptr;
         elementUsed_.clear();
         positional_ = 0;
     }
@@ -337,13 +351,17 @@ private:
         return &entry->values[0];
     }
 
-    Where At() const { return element_ ? element_->where : current_ ? current_->where : block_ ? block_->where : Where{}; }
+    Where At() const {
+        return element_ ? element_->where : current_ ? current_->where : block_ ? block_->where : Where{};
+    }
 
     bool Integer(const SourceToken& token, Ref ref, int& v, long long low, long long high) {
         double number = 0;
         if (token.kind == SourceToken::Number && ParseSourceNumber(token.text, number)) {
-            if (number != std::floor(number) || number < static_cast<double>(low) || number > static_cast<double>(high)) {
-                Error(At(), "'" + token.text + "' is not a whole number in " + std::to_string(low) + ".." + std::to_string(high));
+            if (number != std::floor(number) || number < static_cast<double>(low) ||
+                number > static_cast<double>(high)) {
+                Error(At(), "'" + token.text + "' is not a whole number in " + std::to_string(low) + ".." +
+                                std::to_string(high));
                 return false;
             }
             v = static_cast<int>(number);
@@ -380,7 +398,8 @@ private:
             v = token->text;
         }
         const size_t limit = static_cast<size_t>(cap < C_LINETEXTMAX ? cap : C_LINETEXTMAX);
-        if (v.size() > limit) Error(At(), "text of " + std::to_string(v.size()) + " characters is longer than " + std::to_string(limit));
+        if (v.size() > limit)
+            Error(At(), "text of " + std::to_string(v.size()) + " characters is longer than " + std::to_string(limit));
     }
 
     bool Resolve(Ref ref, const std::string& token, bool quoted, int& v, std::string& error) {
@@ -459,12 +478,13 @@ bool CompileWorldSource(const std::vector<WorldSourceFile>& files, std::vector<s
     VisitWorld(reader);
     // Records of the fixed tables beyond their place are not walked: report them.
     for (const auto& [number, block] : splitter.blocks["TextColor"])
-        if (number < 1 || number > C_TEXTCOLORS) errors.push_back(block.where.Text() + ": TextColor records are numbered 1..20");
+        if (number < 1 || number > C_TEXTCOLORS)
+            errors.push_back(block.where.Text() + ": TextColor records are numbered 1..20");
     for (const char* table : {"RoomMatSounds", "RoomSoundFiles"})
         for (const auto& [number, block] : splitter.blocks[table])
             if (number < 1 || number > RoomMax)
-                errors.push_back(block.where.Text() + ": " + table + " " + std::to_string(number) + " names no room (there are " +
-                                 std::to_string(RoomMax) + ")");
+                errors.push_back(block.where.Text() + ": " + table + " " + std::to_string(number) +
+                                 " names no room (there are " + std::to_string(RoomMax) + ")");
     if (errors.size() != before) {
         ClearHabiData();
         return false;

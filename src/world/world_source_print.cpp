@@ -17,21 +17,61 @@ namespace {
 // The source file a group is printed into.
 std::string SourceFileOf(int group) {
     switch (group) {
-        case 1: case 2: case 3: case 48: return "header.kws";
-        case 7: case 9: case 10: case 12: case 17: case 19: case 21: case 24: case 26: case 34: return "rooms.kws";
-        case 8: case 11: case 13: case 29: return "objects.kws";
-        case 16: case 30: case 31: case 35: return "scripts.kws";
-        case 14: case 15: case 18: case 20: case 23: case 32: return "speech.kws";
-        case 46: case 47: return "schedule.kws";
-        case 22: case 25: case 27: case 28: case 36: return "sound.kws";
-        default: return "misc.kws";
+        case 1:
+        case 2:
+        case 3:
+        case 48:
+            return "header.kws";
+        case 7:
+        case 9:
+        case 10:
+        case 12:
+        case 17:
+        case 19:
+        case 21:
+        case 24:
+        case 26:
+        case 34:
+            return "rooms.kws";
+        case 8:
+        case 11:
+        case 13:
+        case 29:
+            return "objects.kws";
+        case 16:
+        case 30:
+        case 31:
+        case 35:
+            return "scripts.kws";
+        case 14:
+        case 15:
+        case 18:
+        case 20:
+        case 23:
+        case 32:
+            return "speech.kws";
+        case 46:
+        case 47:
+            return "schedule.kws";
+        case 22:
+        case 25:
+        case 27:
+        case 28:
+        case 36:
+            return "sound.kws";
+        default:
+            return "misc.kws";
     }
 }
 
 // Groups whose records are one text each, printed on one line.
-bool IsTextTable(int group) { return group == 1 || group == 2 || group == 41 || group == 48; }
+bool IsTextTable(int group) {
+    return group == 1 || group == 2 || group == 41 || group == 48;
+}
 // Groups without record numbers.
-bool IsSingleBlock(int group) { return group == 3 || group == 42; }
+bool IsSingleBlock(int group) {
+    return group == 3 || group == 42;
+}
 
 class SourcePrinter {
 public:
@@ -156,8 +196,10 @@ private:
     void Value(const char* name, bool isDefault, const std::string& value) {
         if (inElement_) {
             // Elements are one line; unnamed values are positional.
-            if (name[0] == '\0') element_ += " " + value;
-            else if (!isDefault) element_ += std::string(" ") + name + "=" + value;
+            if (name[0] == '\0')
+                element_ += " " + value;
+            else if (!isDefault)
+                element_ += std::string(" ") + name + "=" + value;
             return;
         }
         if (isDefault) return;

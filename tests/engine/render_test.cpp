@@ -191,4 +191,35 @@ TEST_F(Rendering, ScreenshotsScaleAndPngWrites) {
     QX_PageFlip(window_);
 }
 
+TEST_F(Rendering, AScreenshotRightAfterAFlipTakesTheNextFrame) {
+    QX_ClearRGB(1, 0, 0);
+    QX_PageFlip(window_);
+    ASSERT_NE(QX_SaveBitmap("next.bmp", 0, 0, 640, 480, 640, 480), 0);
+    EXPECT_FALSE(dir_.Exists("next.bmp")) << "waits for a frame that can be read";
+    QX_ClearRGB(0, 0, 1);
+    QX_PageFlip(window_);
+    SDL_Surface* next = SDL_LoadBMP("next.bmp");
+    ASSERT_NE(next, nullptr) << SDL_GetError();
+    shot_ = SDL_ConvertSurfaceFormat(next, SDL_PIXELFORMAT_RGB24, 0);
+    SDL_FreeSurface(next);
+    ASSERT_NE(shot_, nullptr);
+    EXPECT_TRUE(IsBlue(At(100, 100)));
+}
+
+TEST_F(Rendering, InitFailsOnAWindowWithoutGlAndRecoversOnARealOne) {
+    SDL_Window* plain = SDL_CreateWindow("no gl", 0, 0, 320, 240, SDL_WINDOW_HIDDEN);
+    ASSERT_NE(plain, nullptr) << SDL_GetError();
+    QX_SetWindow(plain);
+    EXPECT_EQ(QX_Init(640, 480), 0);
+    QX_ClearRGB(1, 0, 0);  // no context: nothing happens, nothing breaks
+    EXPECT_EQ(QX_SaveBitmap("none.bmp", 0, 0, 640, 480, 640, 480), 0);
+    SDL_DestroyWindow(plain);
+
+    QX_SetWindow(window_);
+    ASSERT_NE(QX_Init(640, 480), 0);
+    QX_ClearRGB(0, 1, 0);
+    Capture();
+    EXPECT_TRUE(IsGreen(At(320, 240)));
+}
+
 }  // namespace

@@ -42,11 +42,10 @@ TEST(Actors, ByNameIsAPrefixMatchInActorOrder) {
         int actor;
     };
     const Case cases[] = {
-        {"Kelv", 1},          // both start with it: the lowest actor number wins
-        {"Kelvi", 2},  {"Grandpa", 3}, {"Kelvo Morv", 1},
-        {"Kelvo Morvx", 0},   // longer than the name
-        {"kelvo", 0},         // letter case matters
-        {"", 1},              // an empty text matches actor 1
+        {"Kelv", 1},  // both start with it: the lowest actor number wins
+        {"Kelvi", 2}, {"Grandpa", 3}, {"Kelvo Morv", 1}, {"Kelvo Morvx", 0},  // longer than the name
+        {"kelvo", 0},                                                         // letter case matters
+        {"", 1},                                                              // an empty text matches actor 1
     };
     for (const Case& c : cases) EXPECT_EQ(ActorByName(c.text), c.actor) << '"' << c.text << '"';
 }

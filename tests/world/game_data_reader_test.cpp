@@ -45,7 +45,7 @@ std::string WithLine(const std::string& bytes, int number, const std::string& te
 TEST(GameDataReader, MissingFileLeavesEveryTableEmpty) {
     test::ScratchDir dir;
     BuildSampleWorld(1);
-    EXPECT_FALSE(LoadHabiData("game.aip"));
+    EXPECT_FALSE(LoadHabiDataFromPath("game.aip"));
     EXPECT_EQ(ObjectMax, 0);
     EXPECT_EQ(StartRoom, 0);
     EXPECT_EQ(Object.size(), 1u);
@@ -59,7 +59,8 @@ TEST(GameDataReader, BadCountsStopWithFileLineGroupAndRecord) {
         std::string expected;  // part of the report
     };
     const Case cases[] = {
-        {"third room", test::EmptyWorldCountLine(7), "3", "x.aip:25: group 7 (Room), count: count 3 is beyond the capacity 2"},
+        {"third room", test::EmptyWorldCountLine(7), "3",
+         "x.aip:25: group 7 (Room), count: count 3 is beyond the capacity 2"},
         {"negative count", test::EmptyWorldCountLine(8), "-1", "group 8 (Object), count: count -1 is negative"},
         {"count beyond the file", test::EmptyWorldCountLine(11), "5000", "more than the rest of the file"},
         {"gigantic count", test::EmptyWorldCountLine(1), "2000000000", "beyond the capacity"},
@@ -227,7 +228,8 @@ TEST(GameDataReader, UnrunnableScriptsAreEmptiedAndTheRestLoads) {
         ASSERT_TRUE(LoadHabiDataFromBytes(bytes, "x.aip")) << c.name;
         EXPECT_NE(reports.All().find(c.expected), std::string::npos) << c.name << ": " << reports.All();
         const std::string where = "x.aip:" + std::to_string(firstCodeLine + c.byteIndex) +
-                                  ": group 30 (ObjectScript), record 1, code byte " + std::to_string(c.byteIndex) + ": ";
+                                  ": group 30 (ObjectScript), record 1, code byte " + std::to_string(c.byteIndex) +
+                                  ": ";
         EXPECT_NE(reports.All().find(where + c.expected), std::string::npos) << reports.All();
         EXPECT_EQ(ObjectScript[1].ByteCount, 0) << c.name;
         EXPECT_EQ(AnimName[1], "after the scripts") << "group 48 is read after the script";

@@ -30,7 +30,7 @@ TEST(GameDataRoundTrip, ThroughFilesOnDisk) {
     ASSERT_TRUE(WriteHabiData("game.aip"));
     const std::string written = dir.Read("game.aip");
     ClearHabiData();
-    ASSERT_TRUE(LoadHabiData("game.aip"));
+    ASSERT_TRUE(LoadHabiDataFromPath("game.aip"));
     ASSERT_TRUE(WriteHabiData("again.aip"));
     EXPECT_EQ(written, dir.Read("again.aip"));
 }

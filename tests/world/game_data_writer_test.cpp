@@ -28,10 +28,12 @@ TEST(GameDataWriter, RefusesWhatCouldNotBeReadBack) {
         {"node name of 32 characters", [] { VisGroup[1].NodeName[1] = std::string(32, 'n'); }, "Node 1 name"},
         {"zero code byte", [] { ObjectScript[1].Code[2] = '\0'; }, "code byte 2: script code cannot hold a zero byte"},
         {"byte count beyond the code", [] { ObjectScript[1].ByteCount = 99; }, "ByteCount 99 does not match"},
-        {"third room", [] {
+        {"third room",
+         [] {
              RoomMax = 3;
              Room.resize(4);
-         }, "group 7 (Room), count: count 3 is outside 0..2"},
+         },
+         "group 7 (Room), count: count 3 is outside 0..2"},
         {"more items than present", [] { SpeechGroup[1].ItemMax = 4; }, "Item count is 4 but only 3 are present"},
         {"table count beyond its records", [] { ObjectMax = 99; }, "Object count is 99"},
         {"participants beyond capacity", [] { Activity[1].PartMax = 6; }, "Participant: count 6 is outside 0..5"},

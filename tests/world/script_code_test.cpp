@@ -14,14 +14,14 @@ TEST(ScriptCode, InstructionLengthsOfBothTables) {
         int length;
     };
     const Case cases[] = {
-        {ScriptKind::Object, 0, 0},   {ScriptKind::Object, 1, 6},   {ScriptKind::Object, 3, 34},
-        {ScriptKind::Object, 5, 10},  {ScriptKind::Object, 18, 11}, {ScriptKind::Object, 19, 14},
-        {ScriptKind::Object, 24, 2},  {ScriptKind::Object, 28, 3},  {ScriptKind::Object, 29, 0},
-        {ScriptKind::Object, -1, 0},  {ScriptKind::Scene, 0, 0},    {ScriptKind::Scene, 3, 34},
-        {ScriptKind::Scene, 4, 10},   {ScriptKind::Scene, 17, 11},  {ScriptKind::Scene, 18, 15},
-        {ScriptKind::Scene, 23, 2},   {ScriptKind::Scene, 27, 30},  {ScriptKind::Scene, 28, 30},
-        {ScriptKind::Scene, 37, 34},  {ScriptKind::Scene, 44, 7},   {ScriptKind::Scene, 51, 2},
-        {ScriptKind::Scene, 58, 10},  {ScriptKind::Scene, 59, 0},   {ScriptKind::Scene, 255, 0},
+        {ScriptKind::Object, 0, 0},  {ScriptKind::Object, 1, 6},   {ScriptKind::Object, 3, 34},
+        {ScriptKind::Object, 5, 10}, {ScriptKind::Object, 18, 11}, {ScriptKind::Object, 19, 14},
+        {ScriptKind::Object, 24, 2}, {ScriptKind::Object, 28, 3},  {ScriptKind::Object, 29, 0},
+        {ScriptKind::Object, -1, 0}, {ScriptKind::Scene, 0, 0},    {ScriptKind::Scene, 3, 34},
+        {ScriptKind::Scene, 4, 10},  {ScriptKind::Scene, 17, 11},  {ScriptKind::Scene, 18, 15},
+        {ScriptKind::Scene, 23, 2},  {ScriptKind::Scene, 27, 30},  {ScriptKind::Scene, 28, 30},
+        {ScriptKind::Scene, 37, 34}, {ScriptKind::Scene, 44, 7},   {ScriptKind::Scene, 51, 2},
+        {ScriptKind::Scene, 58, 10}, {ScriptKind::Scene, 59, 0},   {ScriptKind::Scene, 255, 0},
     };
     for (const Case& c : cases)
         EXPECT_EQ(InstructionLength(c.kind, c.opcode), c.length)
@@ -67,23 +67,43 @@ TEST(ScriptCode, OperandsDecodeTheirThreeEncodings) {
         double value;
     };
     const Case cases[] = {
-        {1, 'i', 12}, {5, 'i', -3}, {9, 'f', -1.5}, {17, 'f', 125.0}, {25, 'f', 0.0}, {33, 's', 4},
+        {1, 'i', 12},
+        {5, 'i', -3},
+        {9, 'f', -1.5},
+        {17, 'f', 125.0},
+        {25, 'f', 0.0},
+        {33, 's', 4},
         // Reading past the end gives nothing rather than bytes from elsewhere.
-        {34, 's', 0}, {34, 'i', 0}, {30, 'i', 0},
+        {34, 's', 0},
+        {34, 'i', 0},
+        {30, 'i', 0},
     };
     for (const Case& c : cases) {
         switch (c.encoding) {
-            case 'i': EXPECT_EQ(OperandInt(code, 0, c.at), c.value) << c.at; break;
-            case 'f': EXPECT_FLOAT_EQ(OperandFloat(code, 0, c.at), static_cast<float>(c.value)) << c.at; break;
-            default: EXPECT_EQ(OperandSmall(code, 0, c.at), c.value) << c.at; break;
+            case 'i':
+                EXPECT_EQ(OperandInt(code, 0, c.at), c.value) << c.at;
+                break;
+            case 'f':
+                EXPECT_FLOAT_EQ(OperandFloat(code, 0, c.at), static_cast<float>(c.value)) << c.at;
+                break;
+            default:
+                EXPECT_EQ(OperandSmall(code, 0, c.at), c.value) << c.at;
+                break;
         }
     }
     // An integer operand takes exactly 4 characters, even when digits follow.
-    EXPECT_EQ(OperandInt("\x0B" "12345", 0, 1), 1234);
+    EXPECT_EQ(OperandInt("\x0B"
+                         "12345",
+                         0, 1),
+              1234);
     // Small numbers hold value + 1: byte 255 is 254.
     EXPECT_EQ(OperandSmall("\x1C\xFF", 0, 1), 254);
     // An operand is cut at a zero byte, as the code is handled as text.
-    const std::string withZero("\x0B" "1\0" "99\x01", 6);
+    const std::string withZero(
+        "\x0B"
+        "1\0"
+        "99\x01",
+        6);
     EXPECT_EQ(OperandInt(withZero, 0, 1), 1);
 }
 
@@ -96,7 +116,11 @@ TEST(ScriptCode, CodeProblemsNameTheOffendingByte) {
     };
     const Case cases[] = {
         {ScriptKind::Object, "\x0B   1\x01", "", -1},
-        {ScriptKind::Object, std::string("\x0B  \0" "1\x01", 6), "code holds a zero byte", 3},
+        {ScriptKind::Object,
+         std::string("\x0B  \0"
+                     "1\x01",
+                     6),
+         "code holds a zero byte", 3},
         {ScriptKind::Object, "\x0B   1\x01\x1D", "unknown opcode", 6},
         {ScriptKind::Scene, "\x3A   1   2\x01\x3B", "unknown opcode", 10},
         {ScriptKind::Scene, "\x33\x01\x30", "", -1},  // a last instruction cut short is allowed
