@@ -12,8 +12,8 @@
 
 namespace {
 
-// Scale 400 gives about 20 000 records (the sample has ~50 per unit of scale).
-constexpr int kScale = 400;
+// Scale 285 gives about 20 000 records (the sample has ~70 per unit of scale).
+constexpr int kScale = 285;
 
 const std::string& LargeFile() {
     static const std::string bytes = [] {

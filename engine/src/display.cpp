@@ -8,10 +8,13 @@
 #include "engine_log.h"
 #include "engine_parts.h"
 #include "frame_clock.h"
+#include "material_pictures.h"
 #include "material_registry.h"
 #include "object_table.h"
+#include "placement_matrix.h"
 #include "qx/qx.h"
 #include "quad_renderer.h"
+#include "scene_queue.h"
 #include "scene_state.h"
 #include "screenshot.h"
 
@@ -34,7 +37,7 @@ void NormaliseColour(float& r, float& g, float& b) {
 }
 
 bool CreateGlResources() {
-    if (!CreateQuadRenderer()) return false;
+    if (!CreateQuadRenderer() || !CreateMeshRenderer()) return false;
     UploadBackgrounds();
     UploadFontAtlas();
     return true;
@@ -43,6 +46,9 @@ bool CreateGlResources() {
 void DestroyGlResources() {
     ReleaseBackgroundTextures();
     ReleaseFontTextures();
+    ReleaseObjectBuffers();
+    ReleaseMaterialTextures();
+    DestroyMeshRenderer();
     DestroyQuadRenderer();
 }
 
@@ -51,6 +57,8 @@ void ForgetEngineState() {
     ForgetFonts();
     ForgetFrameList();
     ForgetObjects();
+    ForgetMaterialPictures();
+    ResetPlacement();
     ForgetLastSurface();
     ClearMaterials();
     ResetScene();

@@ -18,3 +18,21 @@ struct ViewPoint {
 bool ProjectToScreen(const Camera& camera, int width, int height, float x, float y, float z, ViewPoint& out);
 
 }  // namespace kelvo::qx
+
+namespace kelvo::qx {
+
+// The eye's unit axes for a camera (see ProjectToScreen).
+struct EyeAxes {
+    float right[3], down[3], forward[3];
+};
+EyeAxes AxesOf(const Camera& camera);
+
+// The GL matrix (column-major) taking world points to clip space so that what
+// is drawn lands exactly where ProjectToScreen says; depth runs from the near
+// plane to farPlane.
+void ViewProjection(const Camera& camera, int width, int height, float farPlane, float out[16]);
+
+// True when a sphere overlaps the view between the near plane and farPlane.
+bool SphereInView(const Camera& camera, int width, int height, float farPlane, float x, float y, float z, float radius);
+
+}  // namespace kelvo::qx

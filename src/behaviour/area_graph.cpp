@@ -212,12 +212,16 @@ int AreaBoxOf(int room, int area) {
     return Area[room][area].Box;
 }
 
-bool PointInBox(int box, float x, float z) {
-    const FloorPoint c0 = BoxCorner(box, 0);
-    const FloorPoint c1 = BoxCorner(box, 1);
-    const FloorPoint c2 = BoxCorner(box, 2);
-    const FloorPoint c3 = BoxCorner(box, 3);
+bool PointInQuad(const QuadCorners& quad, float x, float z) {
+    const FloorPoint c0{quad[0], quad[1]};
+    const FloorPoint c1{quad[2], quad[3]};
+    const FloorPoint c2{quad[4], quad[5]};
+    const FloorPoint c3{quad[6], quad[7]};
     return InBoxTriangle(c0, c1, c2, x, z) || InBoxTriangle(c0, c1, c3, x, z) || InBoxTriangle(c0, c3, c2, x, z);
+}
+
+bool PointInBox(int box, float x, float z) {
+    return ValidBox(box) && PointInQuad(AreaBox[box].Quad, x, z);
 }
 
 int FindArea(int room, float x, float y, float z) {

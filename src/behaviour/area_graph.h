@@ -77,6 +77,9 @@ bool BoxesTouch(int boxA, int boxB);
 bool AddPortal(int room, int a, int b, int boxA, int boxB);
 
 FloorPoint BoxCorner(int box, int corner);
+// Inside or on the boundary of a quad in grid order (the point-in-box test that
+// the other box kinds share).
+bool PointInQuad(const QuadCorners& quad, float x, float z);
 // Inside or on the boundary of the quad of `box`.
 bool PointInBox(int box, float x, float z);
 // Whether area b is in the touch set of area a.

@@ -10,10 +10,16 @@
 #include <vector>
 
 #include "platform/bank.h"
-#include "runtime/progress.h"
 #include "runtime/run_state.h"
 
 namespace kelvo {
+
+namespace {
+FileOpenedHook g_fileOpenedHook = nullptr;
+}
+
+void SetFileOpenedHook(FileOpenedHook hook) { g_fileOpenedHook = hook; }
+
 
 namespace {
 
@@ -66,7 +72,7 @@ void FileCallback(const char* requested, char* result, int resultSize) {
         std::memcpy(result, answer, length);
         result[length] = '\0';
     }
-    ProgressFileOpened();
+    if (g_fileOpenedHook) g_fileOpenedHook();
 }
 
 std::FILE* OpenNamedFile(const char* name, const char* mode) {

@@ -9,6 +9,11 @@ namespace kelvo {
 // True when the name can be served (loose file or bank entry). A null name is false.
 bool FileExists(const char* name);
 
+// Called by FileCallback after every answer: the loading screen advances with
+// every file the engine opens.
+using FileOpenedHook = void (*)();
+void SetFileOpenedHook(FileOpenedHook hook);
+
 // Handed to the engine as its QX_FileCallback: writes the name of the file the
 // engine is to open into result (truncated to resultSize - 1 characters).
 void FileCallback(const char* requested, char* result, int resultSize);

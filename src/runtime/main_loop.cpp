@@ -265,6 +265,7 @@ void InitializeHabi() {
     // emptying it again here would lose that first line.
     Trace("Start: InitializeHabi()");
     QX_SetFileCallback(FileCallback);
+    SetFileOpenedHook(ProgressFileOpened);
 
     QX_CreateFont(0, "bgfont");
     FontMaterial[0] = QX_GetMatNum("bgfont");

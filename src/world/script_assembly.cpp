@@ -178,11 +178,11 @@ int OpcodeByName(ScriptKind kind, std::string_view name) {
 std::string DisassembleInstruction(ScriptKind kind, std::string_view code, int pos, const RefNamer& name) {
     if (pos < 0 || static_cast<size_t>(pos) >= code.size()) return {};
     const int opcode = static_cast<uint8_t>(code[static_cast<size_t>(pos)]);
-    const OpcodeSpec& spec = OpcodeInfo(kind, opcode);
-    if (!spec.name) return "BYTE " + std::to_string(opcode);
-    std::string text = spec.name;
-    const std::string_view instruction = code.substr(static_cast<size_t>(pos), static_cast<size_t>(spec.length));
-    for (const OperandSpec& operand : spec.operands) {
+    const OpcodeSpec& info = OpcodeInfo(kind, opcode);
+    if (!info.name) return "BYTE " + std::to_string(opcode);
+    std::string text = info.name;
+    const std::string_view instruction = code.substr(static_cast<size_t>(pos), static_cast<size_t>(info.length));
+    for (const OperandSpec& operand : info.operands) {
         const size_t at = static_cast<size_t>(operand.at);
         if (at >= instruction.size()) break;  // a last instruction cut short
         const std::string_view raw = instruction.substr(at, static_cast<size_t>(Width(operand.type)));
@@ -219,27 +219,27 @@ bool AssembleInstruction(ScriptKind kind, std::string_view line, const RefResolv
                 tokens[0].text + "'";
         return false;
     }
-    const OpcodeSpec& spec = OpcodeInfo(kind, opcode);
-    std::string bytes(static_cast<size_t>(spec.length), '\x01');  // small operands default to 0
+    const OpcodeSpec& info = OpcodeInfo(kind, opcode);
+    std::string bytes(static_cast<size_t>(info.length), '\x01');  // small operands default to 0
     bytes[0] = static_cast<char>(opcode);
-    for (const OperandSpec& operand : spec.operands)
+    for (const OperandSpec& operand : info.operands)
         if (operand.type != T::Small)
             bytes.replace(static_cast<size_t>(operand.at), static_cast<size_t>(Width(operand.type)),
                           Canonical(operand.type, 0));
-    std::vector<bool> given(spec.operands.size(), false);
+    std::vector<bool> given(info.operands.size(), false);
     for (size_t t = 1; t < tokens.size(); ++t) {
         const SourceToken& token = tokens[t];
         if (token.kind != SourceToken::Word || t + 2 >= tokens.size() + 0 ||
             tokens[t + 1].kind != SourceToken::Equals) {
-            error = "expected operand=value after " + std::string(spec.name);
+            error = "expected operand=value after " + std::string(info.name);
             return false;
         }
         const SourceToken& value = tokens[t + 2];
         t += 2;
         size_t k = 0;
-        while (k < spec.operands.size() && token.text != spec.operands[k].name) ++k;
-        if (k == spec.operands.size()) {
-            error = std::string(spec.name) + " has no operand '" + token.text + "'";
+        while (k < info.operands.size() && token.text != info.operands[k].name) ++k;
+        if (k == info.operands.size()) {
+            error = std::string(info.name) + " has no operand '" + token.text + "'";
             return false;
         }
         if (given[k]) {
@@ -247,7 +247,7 @@ bool AssembleInstruction(ScriptKind kind, std::string_view line, const RefResolv
             return false;
         }
         given[k] = true;
-        const OperandSpec& operand = spec.operands[k];
+        const OperandSpec& operand = info.operands[k];
         const size_t at = static_cast<size_t>(operand.at);
         const size_t width = static_cast<size_t>(Width(operand.type));
         if (value.kind == SourceToken::String && operand.type != T::Small && operand.ref == Ref::None) {

@@ -115,14 +115,14 @@ public:
         size_t pos = 0;
         for (int line = 1; pos < code.size(); ++line) {
             const int opcode = static_cast<uint8_t>(code[pos]);
-            const OpcodeSpec& spec = OpcodeInfo(kind, opcode);
-            const std::string where = "line " + std::to_string(line) + " (" + spec.name + ")";
-            if (pos + static_cast<size_t>(spec.length) > code.size()) {
+            const OpcodeSpec& info = OpcodeInfo(kind, opcode);
+            const std::string where = "line " + std::to_string(line) + " (" + info.name + ")";
+            if (pos + static_cast<size_t>(info.length) > code.size()) {
                 Report(true, where + " is cut short: " + std::to_string(code.size() - pos) + " of " +
-                                 std::to_string(spec.length) + " bytes");
+                                 std::to_string(info.length) + " bytes");
                 break;
             }
-            for (const OperandSpec& operand : spec.operands) {
+            for (const OperandSpec& operand : info.operands) {
                 if (operand.type != OperandType::Int) continue;
                 const int value = OperandInt(code, static_cast<int>(pos), operand.at);
                 const std::string what = where + " " + operand.name;
@@ -136,7 +136,7 @@ public:
                     CheckRef(operand.ref, value, what);
                 }
             }
-            pos += static_cast<size_t>(spec.length);
+            pos += static_cast<size_t>(info.length);
         }
     }
 

@@ -3,7 +3,8 @@
 //
 // Conventions kept throughout:
 // - Tables are numbered from 1; slot 0 stays zero (the empty string in string
-//   tables). Each table keeps its count beside it (`ObjectMax`, `ActorMax`, ...).
+//   tables) and exists even before anything is loaded. Each table keeps its count beside it (`ObjectMax`, `ActorMax`,
+//   ...).
 // - Integer lists (`IntList`) hold their length in element 0 and the elements
 //   in 1..length.
 // - A field the file carries without a name of its own is called after its line
@@ -70,11 +71,11 @@ inline bool HeaderFlag18 = false;
 inline std::array<int, 4> HeaderInts19 = {};  // header lines 19..22
 
 // ---------------------------------------------------------------- string tables
-inline std::vector<std::string> ObjectName;  // group 1, scrambled in the file
+inline std::vector<std::string> ObjectName = std::vector<std::string>(1);  // group 1, scrambled in the file
 inline int ObjectNameMax = 0;
-inline std::vector<std::string> FileName;  // group 2
+inline std::vector<std::string> FileName = std::vector<std::string>(1);  // group 2
 inline int FileNameMax = 0;
-inline std::vector<std::string> AnimName;  // group 48
+inline std::vector<std::string> AnimName = std::vector<std::string>(1);  // group 48
 inline int AnimNameMax = 0;
 
 // ---------------------------------------------------------------- rooms and boxes
@@ -630,60 +631,60 @@ struct Group40Record {
 };
 
 // ---------------------------------------------------------------- the tables
-inline std::vector<RoomRecord> Room;  // group 7; at most C_ROOMTABLES rooms
+inline std::vector<RoomRecord> Room = std::vector<RoomRecord>(1);  // group 7; at most C_ROOMTABLES rooms
 inline int RoomMax = 0;
-inline std::vector<ObjectRecord> Object;  // group 8
+inline std::vector<ObjectRecord> Object = std::vector<ObjectRecord>(1);  // group 8
 inline int ObjectMax = 0;
-inline std::vector<AreaBoxRecord> AreaBox;  // group 9
+inline std::vector<AreaBoxRecord> AreaBox = std::vector<AreaBoxRecord>(1);  // group 9
 inline int AreaBoxRecordMax = 0;
-inline std::vector<BkgSpriteRecord> BkgSprite;  // group 10
+inline std::vector<BkgSpriteRecord> BkgSprite = std::vector<BkgSpriteRecord>(1);  // group 10
 inline int BkgSpriteRecordMax = 0;
-inline std::vector<ActorRecord> Actor;  // group 11
+inline std::vector<ActorRecord> Actor = std::vector<ActorRecord>(1);  // group 11
 inline int ActorMax = 0;
-inline std::vector<CamTriggerRecord> CamTrigger;  // group 12
+inline std::vector<CamTriggerRecord> CamTrigger = std::vector<CamTriggerRecord>(1);  // group 12
 inline int CamTriggerMax = 0;
-inline std::vector<ModelRecord> Model;  // group 13
+inline std::vector<ModelRecord> Model = std::vector<ModelRecord>(1);  // group 13
 inline int ModelMax = 0;
-inline std::vector<SpeechLineRecord> SpeechLine;  // group 14
+inline std::vector<SpeechLineRecord> SpeechLine = std::vector<SpeechLineRecord>(1);  // group 14
 inline int SpeechLineMax = 0;
-inline std::vector<ConditionRecord> Condition;  // group 15
+inline std::vector<ConditionRecord> Condition = std::vector<ConditionRecord>(1);  // group 15
 inline int ConditionMax = 0;
-inline std::vector<ScriptRecord> SceneScript;  // group 16
+inline std::vector<ScriptRecord> SceneScript = std::vector<ScriptRecord>(1);  // group 16
 inline int SceneScriptMax = 0;
-inline std::vector<SceneTriggerRecord> SceneTrigger;  // group 17
+inline std::vector<SceneTriggerRecord> SceneTrigger = std::vector<SceneTriggerRecord>(1);  // group 17
 inline int SceneTriggerMax = 0;
-inline std::vector<ActionSceneRecord> ActionScene;  // group 18
+inline std::vector<ActionSceneRecord> ActionScene = std::vector<ActionSceneRecord>(1);  // group 18
 inline int ActionSceneMax = 0;
-inline std::vector<LightRecord> Light;  // group 19
+inline std::vector<LightRecord> Light = std::vector<LightRecord>(1);  // group 19
 inline int LightMax = 0;
-inline std::vector<GameVarRecord> GameVar;  // group 20
+inline std::vector<GameVarRecord> GameVar = std::vector<GameVarRecord>(1);  // group 20
 inline int GameVarMax = 0;
-inline std::vector<ExclusionRecord> Exclusion;  // group 21
+inline std::vector<ExclusionRecord> Exclusion = std::vector<ExclusionRecord>(1);  // group 21
 inline int ExclusionMax = 0;
-inline std::vector<SoundRecord> Sound;  // group 22
+inline std::vector<SoundRecord> Sound = std::vector<SoundRecord>(1);  // group 22
 inline int SoundMax = 0;
-inline std::vector<ObjectSceneRecord> ObjectScene;  // group 23
+inline std::vector<ObjectSceneRecord> ObjectScene = std::vector<ObjectSceneRecord>(1);  // group 23
 inline int ObjectSceneMax = 0;
-inline std::vector<OmniLightRecord> OmniLight;  // group 24
+inline std::vector<OmniLightRecord> OmniLight = std::vector<OmniLightRecord>(1);  // group 24
 inline int OmniLightMax = 0;
-inline std::vector<MusicRecord> Music;  // group 25
+inline std::vector<MusicRecord> Music = std::vector<MusicRecord>(1);  // group 25
 inline int MusicMax = 0;
-inline std::vector<WalkEffectRecord> WalkEffect;  // group 26
+inline std::vector<WalkEffectRecord> WalkEffect = std::vector<WalkEffectRecord>(1);  // group 26
 inline int WalkEffectMax = 0;
-inline std::vector<MatSoundRecord> MatSound;  // group 27
+inline std::vector<MatSoundRecord> MatSound = std::vector<MatSoundRecord>(1);  // group 27
 inline int MatSoundMax = 0;
 // Group 28: per room 1..RoomMax a list of MatSound numbers (element 0 = length).
 inline std::array<std::array<int, C_ROOMLISTMAX + 1>, C_ROOMTABLES + 1> RoomMatSounds = {};
-inline std::vector<MaterialScriptRecord> MaterialScript;  // group 29
+inline std::vector<MaterialScriptRecord> MaterialScript = std::vector<MaterialScriptRecord>(1);  // group 29
 inline int MaterialScriptMax = 0;
-inline std::vector<ScriptRecord> ObjectScript;  // group 30
+inline std::vector<ScriptRecord> ObjectScript = std::vector<ScriptRecord>(1);  // group 30
 inline int ObjectScriptMax = 0;
 inline std::vector<IntList> RndGotoList;  // group 31, lists 0..RndGotoListMax-1
 inline int RndGotoListMax = 0;
-inline std::vector<SpeechGroupRecord> SpeechGroup;  // group 32
+inline std::vector<SpeechGroupRecord> SpeechGroup = std::vector<SpeechGroupRecord>(1);  // group 32
 inline int SpeechGroupMax = 0;
-inline std::array<TextColorRecord, C_TEXTCOLORS + 1> TextColor = {};  // group 33, 1..20
-inline std::vector<LookToRecord> LookTo;                              // group 34
+inline std::array<TextColorRecord, C_TEXTCOLORS + 1> TextColor = {};     // group 33, 1..20
+inline std::vector<LookToRecord> LookTo = std::vector<LookToRecord>(1);  // group 34
 inline int LookToRecordMax = 0;
 inline std::vector<IntList> ObjectList;  // group 35, lists 0..ObjectListMax-1
 inline int ObjectListMax = 0;
@@ -701,15 +702,15 @@ inline std::array<std::string, C_GROUP41MAX + 1> Group41 = {};  // at most C_GRO
 inline int Group41Max = 0;
 inline float HuntPickupRadius = 0.0f;  // group 42
 inline float HuntCrystalScale = 0.0f;
-inline std::vector<HuntCrystalRecord> HuntCrystal;  // group 43
+inline std::vector<HuntCrystalRecord> HuntCrystal = std::vector<HuntCrystalRecord>(1);  // group 43
 inline int HuntCrystalMax = 0;
-inline std::vector<VisZoneRecord> VisZone;  // group 44
+inline std::vector<VisZoneRecord> VisZone = std::vector<VisZoneRecord>(1);  // group 44
 inline int VisZoneMax = 0;
 inline std::array<VisGroupRecord, C_VISGROUPMAX + 1> VisGroup = {};  // group 45
 inline int VisGroupMax = 0;
-inline std::vector<ActivityRecord> Activity;  // group 46
+inline std::vector<ActivityRecord> Activity = std::vector<ActivityRecord>(1);  // group 46
 inline int ActivityMax = 0;
-inline std::vector<RunTimeEventRecord> RunTimeEvent;  // group 47
+inline std::vector<RunTimeEventRecord> RunTimeEvent = std::vector<RunTimeEventRecord>(1);  // group 47
 inline int RunTimeEventMax = 0;
 
 }  // namespace kelvo

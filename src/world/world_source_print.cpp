@@ -150,7 +150,8 @@ public:
         std::string values;
         for (float corner : q) {
             zero = zero && corner == 0.0f && !std::signbit(corner);
-            values += (values.empty() ? "" : " ") + FormatSourceFloat(corner);
+            if (!values.empty()) values += ' ';
+            values += FormatSourceFloat(corner);
         }
         Value(name, zero, values);
     }

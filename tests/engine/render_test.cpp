@@ -7,6 +7,11 @@
 #include <cstdlib>
 #include <string>
 
+#include <SDL_image.h>
+
+#include <cmath>
+
+#include "glb_writer.h"
 #include "qx/qx.h"
 #include "support/scratch_dir.h"
 
@@ -220,6 +225,206 @@ TEST_F(Rendering, InitFailsOnAWindowWithoutGlAndRecoversOnARealOne) {
     QX_ClearRGB(0, 1, 0);
     Capture();
     EXPECT_TRUE(IsGreen(At(320, 240)));
+}
+
+// The 3D scene. The camera looks along -z from 20 units away, or straight down
+// on a floor; every check finds its pixel through QX_ScreenPoint, so a wrong
+// projection, axis or placement shows as a miss.
+class SceneRendering : public Rendering {
+protected:
+    void SetUp() override {
+        Rendering::SetUp();
+        if (IsSkipped()) return;
+        QX_SetAmbientLight(1.0f);
+        QX_SetFarPlaneEx(500, 1000, 1000);
+    }
+
+    // A 2 x 2 x 2 box around the origin with the named material.
+    void LoadBox(int slot, const char* material) {
+        const std::string file = std::string(material) + ".3df";
+        dir_.Write(file, kelvo::test::GlbBuilder().Build({kelvo::test::BoxNode("box", {-1, -1, -1}, {1, 1, 1}, 0)},
+                                                         {{material, {1, 1, 1, 1}, ""}}));
+        ASSERT_EQ(QX_LoadObject(slot, file.c_str()), 1);
+    }
+
+    // A 20 x 20 floor at height 0, seen from 10 units straight above.
+    void LoadFloorAndLookDown(const char* material, const std::string& png = "") {
+        dir_.Write("floor.3dx", kelvo::test::GlbBuilder().Build({kelvo::test::FloorNode("floor", 10, 0, 0)},
+                                                                {{material, {1, 1, 1, 1}, png}}));
+        ASSERT_EQ(QX_LoadObject(0, "floor.3dx"), 1);
+        QX_SetCamera(0, -10, 0, static_cast<float>(M_PI / 2), 0);
+    }
+
+    Rgb Seen(float x, float y, float z) {
+        float sx = -1, sy = -1;
+        EXPECT_EQ(QX_ScreenPoint(x, y, z, &sx, &sy), 1);
+        return At(static_cast<int>(sx), static_cast<int>(sy));
+    }
+
+    static std::string HalfClearPng() {
+        // Left half fully transparent, right half opaque white.
+        SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_RGBA32);
+        SDL_FillRect(picture, nullptr, SDL_MapRGBA(picture->format, 255, 255, 255, 0));
+        SDL_Rect right{8, 0, 8, 16};
+        SDL_FillRect(picture, &right, SDL_MapRGBA(picture->format, 255, 255, 255, 255));
+        IMG_SavePNG(picture, "half.png");
+        SDL_FreeSurface(picture);
+        SDL_RWops* in = SDL_RWFromFile("half.png", "rb");
+        std::string bytes(static_cast<size_t>(SDL_RWsize(in)), '\0');
+        SDL_RWread(in, bytes.data(), 1, bytes.size());
+        SDL_RWclose(in);
+        return bytes;
+    }
+};
+
+TEST_F(SceneRendering, AnObjectAppearsWhereScreenPointSaysAndNowhereElse) {
+    LoadBox(1000, "red");
+    QX_SetMatColor(QX_GetMatNum("red"), 1, 0, 0);
+    QX_SetCamera(0, 0, 20, 0, 0);
+    QX_ClearRGB(0, 0, 0);
+    QX_ClearObjects();
+    ASSERT_EQ(QX_AddObject(1000, 4, -2, 0, 0, 0, 0, 1), 1);
+    EXPECT_EQ(QX_AddObject(1000, 0, 0, 40, 0, 0, 0, 1), 0) << "behind the camera";
+    EXPECT_EQ(QX_AddObject(1000, 200, 0, 0, 0, 0, 0, 1), 0) << "far off to the side";
+    QX_DrawObjects();
+    Capture();
+
+    float sx = 0, sy = 0;
+    ASSERT_EQ(QX_ScreenPoint(4, -2, 0, &sx, &sy), 1);
+    EXPECT_LT(sx, 320) << "+x lies to the left when looking along -z with y down";
+    EXPECT_LT(sy, 240) << "y -2 is above the eye";
+    EXPECT_TRUE(IsRed(At(static_cast<int>(sx), static_cast<int>(sy))));
+    // The near face, 2 units wide at a distance of 19, spans 81 pixels; two
+    // side faces show a little beside it.
+    const int red = Count(0, 0, 640, 480, IsRed);
+    EXPECT_GT(red, 80 * 80);
+    EXPECT_LT(red, 95 * 95);
+    EXPECT_TRUE(IsDark(At(640 - static_cast<int>(sx), static_cast<int>(sy)))) << "mirror position stays clear";
+}
+
+TEST_F(SceneRendering, PlacementByTheCurrentMatrixReplacesTheAngles) {
+    // A long thin bar along x; turned a quarter about y it lies along z and
+    // shows as a small square to a camera looking along -z.
+    dir_.Write("bar.3df",
+               kelvo::test::GlbBuilder().Build({kelvo::test::BoxNode("bar", {-6, -0.5f, -0.5f}, {6, 0.5f, 0.5f}, 0)},
+                                               {{"red", {1, 0, 0, 1}, ""}}));
+    ASSERT_EQ(QX_LoadObject(1, "bar.3df"), 1);
+    QX_SetCamera(0, 0, 30, 0, 0);
+    auto redPixels = [this](bool byMatrix, float ry) {
+        QX_ClearRGB(0, 0, 0);
+        QX_ClearObjects();
+        QX_MatriceClear();
+        QX_MatriceRotate(static_cast<float>(M_PI / 2), 0, 1, 0);
+        if (byMatrix) QX_Enable(3);
+        QX_AddObject(1, 0, 0, 0, 0, ry, 0, 1);
+        QX_Disable(3);
+        QX_DrawObjects();
+        Capture();
+        return Count(0, 0, 640, 480, IsRed);
+    };
+    const int along = redPixels(false, 0), turned = redPixels(false, static_cast<float>(M_PI / 2)),
+              byMatrix = redPixels(true, 0);
+    EXPECT_GT(along, 5 * turned) << "turning about y shortens the bar on screen";
+    EXPECT_NEAR(byMatrix, turned, turned / 5) << "the matrix turns it the same way";
+}
+
+TEST_F(SceneRendering, FarObjectsTakeTheFogColourUnlessFogIsOff) {
+    LoadBox(1000, "white");
+    QX_SetCamera(0, 0, 0, 0, 0);
+    QX_SetFarPlaneEx(5, 20, 100);
+    QX_SetFogColor(0, 0, 255);
+    auto centre = [this] {
+        QX_ClearRGB(0, 0, 0);
+        QX_ClearObjects();
+        QX_AddObject(1000, 0, 0, -40, 0, 0, 0, 1);
+        QX_DrawObjects();
+        Capture();
+        return At(320, 240);
+    };
+    EXPECT_TRUE(IsBlue(centre())) << "beyond the fog's end: all fog";
+    QX_Enable(5);
+    EXPECT_TRUE(IsWhitish(centre())) << "feature 5 switches fog off";
+    QX_Disable(5);
+    QX_SetMatProperty(QX_GetMatNum("white"), "ambient 2");
+    EXPECT_TRUE(IsWhitish(centre())) << "ambient 2 is not fogged";
+    QX_ClearObjects();
+    EXPECT_EQ(QX_AddObject(1000, 0, 0, -200, 0, 0, 0, 1), 0) << "beyond the far plane";
+}
+
+TEST_F(SceneRendering, SpritesDrawInTheWorldAndInTheLayout) {
+    const int green = QX_GetMatNum("leaf");
+    QX_SetMatColor(green, 0, 1, 0);
+    QX_SetCamera(0, 0, 0, 0, 0);
+    QX_ClearRGB(0, 0, 0);
+    QX_ClearObjects();
+    ASSERT_EQ(QX_AddSprite(green, 0, -2, 1, -10, 0, 2, 2, 0, 1), 1);
+    EXPECT_EQ(QX_AddSprite(green, 0, 0, 0, 10, 0, 2, 2, 0, 1), 0) << "behind the camera";
+    EXPECT_EQ(QX_AddSprite(0, 0, 0, 0, -10, 0, 2, 2, 0, 1), 0) << "no material";
+    QX_Enable(2);
+    ASSERT_EQ(QX_AddSprite(green, 0, 100, 400, 0, 0, 40, 40, 0, 1), 1);
+    QX_Disable(2);
+    QX_DrawObjects();
+    Capture();
+    EXPECT_TRUE(IsGreen(Seen(-2, 1, -10)));
+    // 2 units at 10 units' distance, 772.5 pixels of focal length: about 154 pixels square.
+    const int world = Count(0, 0, 640, 400, IsGreen);
+    EXPECT_NEAR(world, 154 * 154, 154 * 12);
+    EXPECT_EQ(Count(80, 380, 120, 420, IsGreen), 40 * 40) << "the layout sprite covers its 40 x 40 square";
+}
+
+TEST_F(SceneRendering, AMaskedTextureLeavesHoles) {
+    LoadFloorAndLookDown("fence", HalfClearPng());
+    QX_SetMatProperty(QX_GetMatNum("fence"), "masked 1");
+    QX_ClearRGB(0, 0, 1);
+    QX_ClearObjects();
+    ASSERT_EQ(QX_AddObject(0, 0, 0, 0, 0, 0, 0, 1), 1);
+    QX_DrawObjects();
+    Capture();
+    EXPECT_TRUE(IsBlue(Seen(-2, 0, 1))) << "the clear half is a hole";
+    EXPECT_TRUE(IsWhitish(Seen(2, 0, 1))) << "the opaque half is drawn";
+}
+
+TEST_F(SceneRendering, AnOmniLightBrightensTheFloorNearIt) {
+    LoadFloorAndLookDown("ground");
+    QX_SetAmbientLight(0.2f);
+    QX_SetLightColor(0.5f, 0.5f, 0.5f);
+    QX_SetLightVector(1, 0, 0);  // grazing: the sun adds nothing to the floor
+    QX_EnableOmni(3, 2, -1, 0, 1, 1, 1, 2.5f);
+    QX_ClearRGB(0, 0, 0);
+    QX_ClearObjects();
+    QX_AddObject(0, 0, 0, 0, 0, 0, 0, 1);
+    QX_DrawObjects();
+    Capture();
+    const Rgb near = Seen(2, 0, 0), far = Seen(-2, 0, 0);
+    EXPECT_GT(near.r, far.r + 60) << "near " << near.r << ", far " << far.r;
+    EXPECT_NEAR(far.r, 0.2 * 0.5 * 255, 12) << "away from the light only the ambient share of the light colour";
+
+    QX_DisableOmni(3);
+    QX_ClearRGB(0, 0, 0);
+    QX_DrawObjects();
+    Capture();
+    EXPECT_NEAR(Seen(2, 0, 0).r, far.r, 12) << "switched off, the spot is as dark as the rest";
+}
+
+TEST_F(SceneRendering, AnimatedNodesAreDrawnWhereTheirPoseTakesThem) {
+    // The box slides 6 units along glTF x in one second (frame 30).
+    dir_.Write("slide.3df", kelvo::test::GlbBuilder().Build({kelvo::test::BoxNode("box", {-1, -1, -1}, {1, 1, 1}, 0)},
+                                                            {{"red", {1, 0, 0, 1}, ""}},
+                                                            {{0, "translation", {0, 1}, {0, 0, 0, 6, 0, 0}}}));
+    ASSERT_EQ(QX_LoadObject(2, "slide.3df"), 1);
+    QX_SetCamera(0, 0, 20, 0, 0);
+    auto redAt = [this](int frame, float x) {
+        QX_Animate(2, frame);
+        QX_ClearRGB(0, 0, 0);
+        QX_ClearObjects();
+        QX_AddObject(2, 0, 0, 0, 0, 0, 0, 1);
+        QX_DrawObjects();
+        Capture();
+        return IsRed(Seen(x, 0, 0));
+    };
+    EXPECT_TRUE(redAt(0, 0));
+    EXPECT_FALSE(redAt(30, 0)) << "moved away";
+    EXPECT_TRUE(redAt(30, 6)) << "to x = 6";
 }
 
 }  // namespace

@@ -191,6 +191,16 @@ TEST_F(AreaGraphTest, FindAreaTestsTheOutlineAndTheHeight) {
     EXPECT_EQ(FindArea(3, 5, 0, 5), 0);  // rooms beyond the tables have no areas
 }
 
+TEST(PointInQuadTest, TurnedSquareIncludesItsBoundary) {
+    // A diamond in grid order: c0 (5, 0), c1 (10, 5), c2 (0, 5), c3 (5, 10).
+    const QuadCorners diamond = {5, 0, 10, 5, 0, 5, 5, 10};
+    struct {
+        float x, z;
+        bool inside;
+    } points[] = {{5, 5, true}, {7.5f, 2.5f, true}, {5, 10, true}, {1, 1, false}, {9, 9, false}, {8, 2, false}};
+    for (const auto& p : points) EXPECT_EQ(PointInQuad(diamond, p.x, p.z), p.inside) << p.x << "," << p.z;
+}
+
 struct NearestCase {
     float x, z;
     float wantX, wantZ;

@@ -28,3 +28,29 @@ TEST(LoadingBar, DollarsFollowTheShareOfStepsDone) {
 
 }  // namespace
 }  // namespace kelvo
+
+#include "platform/file_access.h"
+#include "runtime/run_state.h"
+
+namespace kelvo {
+namespace {
+
+int g_opened = 0;
+void CountOpened() { ++g_opened; }
+
+TEST(LoadingBar, EveryFileTheEngineOpensReachesTheHook) {
+    const bool useBank = UseBank;
+    UseBank = false;
+    SetFileOpenedHook(CountOpened);
+    char result[260];
+    FileCallback("shadow.3df", result, sizeof result);
+    FileCallback("logo.jpg", result, sizeof result);
+    SetFileOpenedHook(nullptr);
+    FileCallback("bkg1.jpg", result, sizeof result);
+    UseBank = useBank;
+    EXPECT_EQ(g_opened, 2);
+    EXPECT_STREQ(result, "bkg1.jpg");
+}
+
+}  // namespace
+}  // namespace kelvo

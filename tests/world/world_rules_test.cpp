@@ -121,15 +121,19 @@ TEST(DateWindow, LimitsSingleDaysAndRanges) {
         bool in;
     };
     const Case cases[] = {
-        {0, 12, 26, 12, 1, 1, true},                                    // no from-day: no limit
-        {24, 0, 26, 12, 1, 1, true},                                    // no from-month: no limit
-        {24, 12, 0, 0, 24, 12, true},                                   // a single date
-        {24, 12, 0, 0, 25, 12, false},  {24, 12, 26, 0, 24, 12, true},  // to-month 0 also means a single date
-        {24, 12, 26, 12, 24, 12, true},                                 // range, inclusive at both ends
-        {24, 12, 26, 12, 26, 12, true}, {24, 12, 26, 12, 27, 12, false}, {24, 12, 26, 12, 23, 12, false},
-        {15, 3, 10, 5, 1, 4, true},                                     // across a month end
-        {15, 3, 10, 5, 11, 5, false},   {20, 12, 5, 1, 31, 12, false},  // within one calendar year: a wrapping window
-                                                                        // matches nothing
+        {0, 12, 26, 12, 1, 1, true},   // no from-day: no limit
+        {24, 0, 26, 12, 1, 1, true},   // no from-month: no limit
+        {24, 12, 0, 0, 24, 12, true},  // a single date
+        {24, 12, 0, 0, 25, 12, false},
+        {24, 12, 26, 0, 24, 12, true},   // to-month 0 also means a single date
+        {24, 12, 26, 12, 24, 12, true},  // range, inclusive at both ends
+        {24, 12, 26, 12, 26, 12, true},
+        {24, 12, 26, 12, 27, 12, false},
+        {24, 12, 26, 12, 23, 12, false},
+        {15, 3, 10, 5, 1, 4, true},  // across a month end
+        {15, 3, 10, 5, 11, 5, false},
+        {20, 12, 5, 1, 31, 12, false},  // within one calendar year: a wrapping window
+                                        // matches nothing
         {20, 12, 5, 1, 2, 1, false},
     };
     for (const Case& c : cases)

@@ -1,0 +1,425 @@
+// Draws the queued 3D scene: one shader for meshes and sprites with a
+// directional light, ambient light, up to nine omni lights and linear fog.
+// Opaque parts go first in queue order; blended parts and sprites follow from
+// the farthest to the nearest, reading depth but not writing it.
+#include <SDL.h>
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <string>
+
+#include "display_state.h"
+#include "engine_log.h"
+#include "material_pictures.h"
+#include "material_registry.h"
+#include "object_table.h"
+#include "projection.h"
+#include "scene_queue.h"
+#include "scene_state.h"
+
+namespace kelvo::qx {
+namespace {
+
+constexpr const char* kVertexShader = R"(#version 330 core
+layout(location = 0) in vec3 position;
+layout(location = 1) in vec3 normal;
+layout(location = 2) in vec2 textureCoordinate;
+uniform mat4 model;
+uniform mat4 viewProjection;
+uniform mat3 turn;
+uniform vec3 eye;
+uniform vec3 forward;
+uniform vec2 uvOffset;
+out vec3 worldPosition;
+out vec3 worldNormal;
+out vec2 uv;
+out float viewDepth;
+void main() {
+    vec4 world = model * vec4(position, 1.0);
+    worldPosition = world.xyz;
+    worldNormal = turn * normal;
+    uv = textureCoordinate + uvOffset;
+    viewDepth = dot(world.xyz - eye, forward);
+    gl_Position = viewProjection * world;
+}
+)";
+
+constexpr const char* kFragmentShader = R"(#version 330 core
+in vec3 worldPosition;
+in vec3 worldNormal;
+in vec2 uv;
+in float viewDepth;
+uniform sampler2D picture;
+uniform vec4 tint;
+uniform float alphaCut;
+uniform bool lit;
+uniform vec3 eye;
+uniform vec3 lightDirection;
+uniform vec3 lightColour;
+uniform float ambient;
+uniform int omniCount;
+uniform vec3 omniPosition[9];
+uniform vec3 omniColour[9];
+uniform float omniRange[9];
+uniform bool fogged;
+uniform vec3 fogColour;
+uniform vec2 fogRange;
+out vec4 colour;
+void main() {
+    vec4 texel = texture(picture, uv) * tint;
+    if (texel.a < alphaCut) discard;
+    vec3 rgb = texel.rgb;
+    if (lit) {
+        // Faces are seen from both sides: light the side that faces the eye.
+        vec3 n = normalize(worldNormal);
+        if (dot(n, eye - worldPosition) < 0.0) n = -n;
+        vec3 light = lightColour * (ambient + max(dot(n, -lightDirection), 0.0));
+        for (int i = 0; i < omniCount; ++i) {
+            vec3 toLight = omniPosition[i] - worldPosition;
+            float distance = length(toLight);
+            float falloff = max(1.0 - distance / max(omniRange[i], 0.0001), 0.0);
+            light += omniColour[i] * falloff * max(dot(n, toLight / max(distance, 0.0001)), 0.0);
+        }
+        rgb *= light;
+    }
+    if (fogged) {
+        float f = clamp((viewDepth - fogRange.x) / max(fogRange.y - fogRange.x, 0.0001), 0.0, 1.0);
+        rgb = mix(rgb, fogColour, f);
+    }
+    colour = vec4(rgb, texel.a);
+}
+)";
+
+struct Uniforms {
+    GLint model, viewProjection, turn, eye, forward, uvOffset, picture, tint, alphaCut, lit, lightDirection,
+        lightColour, ambient, omniCount, omniPosition, omniColour, omniRange, fogged, fogColour, fogRange;
+};
+
+struct Renderer {
+    GLuint program = 0;
+    Uniforms u{};
+    GLuint spriteArray = 0, spriteBuffer = 0;
+    Texture white;
+    // Filtering lives in sampler objects: switching them per draw costs far
+    // less than changing texture parameters, which makes drivers revalidate.
+    GLuint smoothSampler = 0, nearestSampler = 0;
+};
+Renderer g_renderer;
+
+GLuint Compile(GLenum kind, const char* source) {
+    GLuint shader = glCreateShader(kind);
+    glShaderSource(shader, 1, &source, nullptr);
+    glCompileShader(shader);
+    GLint ok = GL_FALSE;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        char log[1024] = {};
+        glGetShaderInfoLog(shader, sizeof log, nullptr, log);
+        ReportOnce(std::string("3D shader does not compile: ") + log);
+        glDeleteShader(shader);
+        return 0;
+    }
+    return shader;
+}
+
+void SetVertexLayout() {
+    const auto stride = static_cast<GLsizei>(sizeof(MeshVertex));
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, x)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, nx)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, u)));
+}
+
+// Buffers are made the first time an object is drawn, so loading works headless.
+bool Upload(ObjectSlot& object) {
+    if (object.gpu.vertexArray) return true;
+    if (object.vertices.empty()) return false;
+    GpuMesh& gpu = object.gpu;
+    glGenVertexArrays(1, &gpu.vertexArray);
+    glGenBuffers(1, &gpu.vertexBuffer);
+    glGenBuffers(1, &gpu.indexBuffer);
+    glBindVertexArray(gpu.vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, gpu.vertexBuffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(object.vertices.size() * sizeof(MeshVertex)),
+                 object.vertices.data(), GL_STATIC_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.indexBuffer);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(object.indices.size() * sizeof(uint32_t)),
+                 object.indices.data(), GL_STATIC_DRAW);
+    SetVertexLayout();
+    glBindVertexArray(0);
+    return true;
+}
+
+void ApplyBlend(BlendMode mode) {
+    switch (mode) {
+        case BlendMode::Opaque:
+            glDisable(GL_BLEND);
+            return;
+        case BlendMode::Darken:
+            glBlendFunc(GL_ZERO, GL_ONE_MINUS_SRC_ALPHA);
+            break;
+        case BlendMode::Add:
+            glBlendFunc(GL_ONE, GL_ONE);
+            break;
+        case BlendMode::AddByAlpha:
+            glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+            break;
+        default:
+            glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+            break;
+    }
+    glEnable(GL_BLEND);
+}
+
+// Material settings shared by mesh parts and sprites.
+void ApplyMaterial(int number, const Colour& colour, bool fogged, bool sceneLit) {
+    const Uniforms& u = g_renderer.u;
+    static const Material kPlain{};
+    const Material* found = FindMaterial(number);
+    const Material& m = found ? *found : kPlain;
+    const int shown = m.frame && MaterialHasPicture(m.frame) ? m.frame : number;
+    const Texture* texture = MaterialTexture(shown);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, texture ? texture->id : g_renderer.white.id);
+    const bool nearest = FeatureOn(6);
+    glBindSampler(0, nearest ? g_renderer.nearestSampler : g_renderer.smoothSampler);
+    glUniform4f(u.tint, colour[0], colour[1], colour[2], colour[3]);
+    // Blended texels that are fully transparent would still write depth where it is on.
+    glUniform1f(u.alphaCut, m.masked ? 0.5f : (m.blend == BlendMode::Opaque ? 0.0f : 1.0f / 255.0f));
+    glUniform1i(u.lit, sceneLit && m.ambient == 0 ? 1 : 0);
+    glUniform1i(u.fogged, fogged && m.ambient < 2 ? 1 : 0);
+    const float seconds = static_cast<float>(SDL_GetTicks64() % 3600000) / 1000.0f;
+    glUniform2f(u.uvOffset, std::fmod(m.scrollU * seconds, 1.0f), std::fmod(m.scrollV * seconds, 1.0f));
+    // An opaque material given a see-through colour still needs blending to show it.
+    ApplyBlend(m.blend == BlendMode::Opaque && colour[3] < 1.0f ? BlendMode::Alpha : m.blend);
+    if (m.noclip)
+        glDisable(GL_DEPTH_TEST);
+    else
+        glEnable(GL_DEPTH_TEST);
+}
+
+BlendMode BlendOf(int material) {
+    const Material* m = FindMaterial(material);
+    return m ? m->blend : BlendMode::Opaque;
+}
+
+void SetFrameUniforms() {
+    const SceneState& scene = Scene();
+    const Display& display = CurrentDisplay();
+    const Uniforms& u = g_renderer.u;
+    float viewProjection[16];
+    ViewProjection(scene.camera, display.width, display.height, scene.farPlane, viewProjection);
+    const EyeAxes axes = AxesOf(scene.camera);
+    glUniformMatrix4fv(u.viewProjection, 1, GL_FALSE, viewProjection);
+    glUniform3f(u.eye, scene.camera.x, scene.camera.y, scene.camera.z);
+    glUniform3f(u.forward, axes.forward[0], axes.forward[1], axes.forward[2]);
+    glUniform3f(u.lightDirection, scene.lightX, scene.lightY, scene.lightZ);
+    glUniform1f(u.ambient, scene.ambient);
+    float r = scene.fogRed, g = scene.fogGreen, b = scene.fogBlue;
+    NormaliseColour(r, g, b);
+    glUniform3f(u.fogColour, r, g, b);
+    glUniform2f(u.fogRange, scene.fogStart, scene.fogEnd);
+    int count = 0;
+    float positions[27], colours[27], ranges[9];
+    for (const OmniLight& omni : scene.omni) {
+        if (!omni.on) continue;
+        float orr = omni.red, og = omni.green, ob = omni.blue;
+        NormaliseColour(orr, og, ob);
+        const float p[3] = {omni.x, omni.y, omni.z}, c[3] = {orr, og, ob};
+        std::copy(p, p + 3, positions + count * 3);
+        std::copy(c, c + 3, colours + count * 3);
+        ranges[count++] = omni.range;
+    }
+    glUniform1i(u.omniCount, count);
+    if (count) {
+        glUniform3fv(u.omniPosition, count, positions);
+        glUniform3fv(u.omniColour, count, colours);
+        glUniform1fv(u.omniRange, count, ranges);
+    }
+    glUniform1i(u.picture, 0);
+}
+
+std::array<float, 16> Multiply4(const std::array<float, 16>& a, const std::array<float, 16>& b) {
+    std::array<float, 16> out{};
+    for (size_t column = 0; column < 4; ++column)
+        for (size_t row = 0; row < 4; ++row) {
+            float sum = 0.0f;
+            for (size_t k = 0; k < 4; ++k) sum += a[k * 4 + row] * b[column * 4 + k];
+            out[column * 4 + row] = sum;
+        }
+    return out;
+}
+
+void DrawPart(const QueuedObject& queued, const ObjectSlot& object, size_t part) {
+    const Uniforms& u = g_renderer.u;
+    const MeshPart& p = object.parts[part];
+    if (static_cast<size_t>(p.node) < queued.pose.size()) {
+        // A posed node: its pose first, then the object's placement. Normals
+        // turn with the upper 3 x 3 (the shader makes them unit length again).
+        const std::array<float, 16> model = Multiply4(queued.model, queued.pose[static_cast<size_t>(p.node)]);
+        std::array<float, 9> turn{};
+        for (size_t row = 0; row < 3; ++row)
+            for (size_t column = 0; column < 3; ++column) turn[row * 3 + column] = model[column * 4 + row];
+        glUniformMatrix4fv(u.model, 1, GL_FALSE, model.data());
+        glUniformMatrix3fv(u.turn, 1, GL_TRUE, turn.data());
+    } else {
+        glUniformMatrix4fv(u.model, 1, GL_FALSE, queued.model.data());
+        glUniformMatrix3fv(u.turn, 1, GL_TRUE, queued.turn.data());
+    }
+    glUniform3f(u.lightColour, queued.lightRed, queued.lightGreen, queued.lightBlue);
+    ApplyMaterial(p.material, queued.partColours[part], queued.fogged, true);
+    glBindVertexArray(object.gpu.vertexArray);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(p.indexCount), GL_UNSIGNED_INT,
+                   reinterpret_cast<void*>(static_cast<size_t>(p.firstIndex) * sizeof(uint32_t)));
+}
+
+void DrawSprite(const QueuedSprite& sprite) {
+    const Uniforms& u = g_renderer.u;
+    static const std::array<float, 16> kIdentity{1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+    static const std::array<float, 9> kNoTurn{1, 0, 0, 0, 1, 0, 0, 0, 1};
+    glUniformMatrix4fv(u.model, 1, GL_FALSE, kIdentity.data());
+    glUniformMatrix3fv(u.turn, 1, GL_TRUE, kNoTurn.data());
+    ApplyMaterial(sprite.material, sprite.colour, sprite.fogged, false);
+    const float u0 = sprite.flip ? 1.0f : 0.0f, u1 = 1.0f - u0;
+    const float uvs[4][2] = {{u0, 0.0f}, {u1, 0.0f}, {u1, 1.0f}, {u0, 1.0f}};
+    MeshVertex vertices[6];
+    const int order[6] = {0, 1, 2, 0, 2, 3};
+    for (int i = 0; i < 6; ++i) {
+        const Vec3& c = sprite.corners[static_cast<size_t>(order[i])];
+        vertices[i] = {c.x, c.y, c.z, 0.0f, -1.0f, 0.0f, uvs[order[i]][0], uvs[order[i]][1]};
+    }
+    glBindVertexArray(g_renderer.spriteArray);
+    glBindBuffer(GL_ARRAY_BUFFER, g_renderer.spriteBuffer);
+    glBufferData(GL_ARRAY_BUFFER, sizeof vertices, vertices, GL_STREAM_DRAW);
+    glDrawArrays(GL_TRIANGLES, 0, 6);
+}
+
+}  // namespace
+
+const Texture& WhiteTexture() {
+    return g_renderer.white;
+}
+
+bool CreateMeshRenderer() {
+    GLuint vertex = Compile(GL_VERTEX_SHADER, kVertexShader);
+    GLuint fragment = Compile(GL_FRAGMENT_SHADER, kFragmentShader);
+    if (!vertex || !fragment) {
+        if (vertex) glDeleteShader(vertex);
+        if (fragment) glDeleteShader(fragment);
+        return false;
+    }
+    Renderer& r = g_renderer;
+    r.program = glCreateProgram();
+    glAttachShader(r.program, vertex);
+    glAttachShader(r.program, fragment);
+    glLinkProgram(r.program);
+    glDeleteShader(vertex);
+    glDeleteShader(fragment);
+    GLint linked = GL_FALSE;
+    glGetProgramiv(r.program, GL_LINK_STATUS, &linked);
+    if (!linked) {
+        ReportOnce("3D shader does not link");
+        DestroyMeshRenderer();
+        return false;
+    }
+    auto at = [&r](const char* name) { return glGetUniformLocation(r.program, name); };
+    r.u = Uniforms{at("model"),          at("viewProjection"), at("turn"),    at("eye"),       at("forward"),
+                   at("uvOffset"),       at("picture"),        at("tint"),    at("alphaCut"),  at("lit"),
+                   at("lightDirection"), at("lightColour"),    at("ambient"), at("omniCount"), at("omniPosition"),
+                   at("omniColour"),     at("omniRange"),      at("fogged"),  at("fogColour"), at("fogRange")};
+    glGenVertexArrays(1, &r.spriteArray);
+    glGenBuffers(1, &r.spriteBuffer);
+    glBindVertexArray(r.spriteArray);
+    glBindBuffer(GL_ARRAY_BUFFER, r.spriteBuffer);
+    SetVertexLayout();
+    glBindVertexArray(0);
+    const unsigned char white[4] = {255, 255, 255, 255};
+    r.white = UploadTexture(1, 1, white);
+    glGenSamplers(1, &r.smoothSampler);
+    glGenSamplers(1, &r.nearestSampler);
+    for (GLuint sampler : {r.smoothSampler, r.nearestSampler}) {
+        const bool smooth = sampler == r.smoothSampler;
+        glSamplerParameteri(sampler, GL_TEXTURE_WRAP_S, GL_REPEAT);
+        glSamplerParameteri(sampler, GL_TEXTURE_WRAP_T, GL_REPEAT);
+        glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER, smooth ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST);
+        glSamplerParameteri(sampler, GL_TEXTURE_MAG_FILTER, smooth ? GL_LINEAR : GL_NEAREST);
+    }
+    return true;
+}
+
+void DestroyMeshRenderer() {
+    Renderer& r = g_renderer;
+    DestroyTexture(r.white);
+    if (r.smoothSampler) glDeleteSamplers(1, &r.smoothSampler);
+    if (r.nearestSampler) glDeleteSamplers(1, &r.nearestSampler);
+    if (r.spriteBuffer) glDeleteBuffers(1, &r.spriteBuffer);
+    if (r.spriteArray) glDeleteVertexArrays(1, &r.spriteArray);
+    if (r.program) glDeleteProgram(r.program);
+    r = Renderer{};
+}
+
+void ReleaseGpuMesh(GpuMesh& gpu) {
+    if (gpu.vertexArray && HasGl()) {
+        glDeleteBuffers(1, &gpu.vertexBuffer);
+        glDeleteBuffers(1, &gpu.indexBuffer);
+        glDeleteVertexArrays(1, &gpu.vertexArray);
+    }
+    gpu = GpuMesh{};
+}
+
+void DrawScene(const SceneQueue& scene) {
+    if (!g_renderer.program || (scene.objects.empty() && scene.sprites.empty())) return;
+    Display& display = CurrentDisplay();
+    glViewport(0, 0, display.drawableWidth, display.drawableHeight);
+    // The background drawn before leaves no depth: the scene starts from a clear depth buffer.
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_CULL_FACE);
+    glUseProgram(g_renderer.program);
+    SetFrameUniforms();
+
+    struct Later {
+        float depth;
+        const QueuedObject* object;  // null for a sprite
+        size_t index;                // part, or sprite index
+    };
+    std::vector<Later> blended;
+    for (const QueuedObject& queued : scene.objects) {
+        ObjectSlot* object = FindObjectToChange(queued.slot);
+        // A slot reloaded or freed since the add may have other parts: skip it this frame.
+        if (!object || object->parts.size() != queued.partColours.size() || !Upload(*object)) continue;
+        for (size_t part = 0; part < object->parts.size(); ++part) {
+            const MeshPart& p = object->parts[part];
+            if (!object->nodes[static_cast<size_t>(p.node)].shown) continue;
+            if (BlendOf(p.material) != BlendMode::Opaque || queued.partColours[part][3] < 1.0f) {
+                blended.push_back({queued.depth, &queued, part});
+                continue;
+            }
+            glDepthMask(GL_TRUE);
+            DrawPart(queued, *object, part);
+        }
+    }
+    for (size_t i = 0; i < scene.sprites.size(); ++i) blended.push_back({scene.sprites[i].depth, nullptr, i});
+    std::stable_sort(blended.begin(), blended.end(), [](const Later& a, const Later& b) { return a.depth > b.depth; });
+    glDepthMask(GL_FALSE);
+    for (const Later& later : blended) {
+        if (later.object) {
+            DrawPart(*later.object, *FindObject(later.object->slot), later.index);
+        } else {
+            DrawSprite(scene.sprites[later.index]);
+        }
+    }
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glEnable(GL_DEPTH_TEST);
+    glBindVertexArray(0);
+    glBindSampler(0, 0);  // the 2D drawing filters by texture parameters
+    display.frameDrawn = true;
+}
+
+}  // namespace kelvo::qx
