@@ -22,7 +22,7 @@
 namespace kelvo::qx {
 namespace {
 
-constexpr const char* kVertexShader = R"(#version 330 core
+constexpr const char* kVertexShader = R"(
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec3 normal;
 layout(location = 2) in vec2 textureCoordinate;
@@ -46,7 +46,10 @@ void main() {
 }
 )";
 
-constexpr const char* kFragmentShader = R"(#version 330 core
+// Compiled twice: with ALPHA_TEST for masked and blended materials, without
+// for opaque ones, because a shader that may discard fragments turns off the
+// early depth test that saves most of the shading of hidden surfaces.
+constexpr const char* kFragmentShader = R"(
 in vec3 worldPosition;
 in vec3 worldNormal;
 in vec2 uv;
@@ -69,7 +72,9 @@ uniform vec2 fogRange;
 out vec4 colour;
 void main() {
     vec4 texel = texture(picture, uv) * tint;
+#ifdef ALPHA_TEST
     if (texel.a < alphaCut) discard;
+#endif
     vec3 rgb = texel.rgb;
     if (lit) {
         // Faces are seen from both sides: light the side that faces the eye.
@@ -97,9 +102,14 @@ struct Uniforms {
         lightColour, ambient, omniCount, omniPosition, omniColour, omniRange, fogged, fogColour, fogRange;
 };
 
-struct Renderer {
-    GLuint program = 0;
+struct ShaderProgram {
+    GLuint id = 0;
     Uniforms u{};
+};
+
+struct Renderer {
+    ShaderProgram solid, cutout;
+    const ShaderProgram* active = nullptr;
     GLuint spriteArray = 0, spriteBuffer = 0;
     Texture white;
     // Filtering lives in sampler objects: switching them per draw costs far
@@ -108,9 +118,10 @@ struct Renderer {
 };
 Renderer g_renderer;
 
-GLuint Compile(GLenum kind, const char* source) {
+GLuint Compile(GLenum kind, const char* prefix, const char* source) {
     GLuint shader = glCreateShader(kind);
-    glShaderSource(shader, 1, &source, nullptr);
+    const char* parts[2] = {prefix, source};
+    glShaderSource(shader, 2, parts, nullptr);
     glCompileShader(shader);
     GLint ok = GL_FALSE;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
@@ -175,12 +186,21 @@ void ApplyBlend(BlendMode mode) {
     glEnable(GL_BLEND);
 }
 
-// Material settings shared by mesh parts and sprites.
+void Use(const ShaderProgram& program) {
+    if (g_renderer.active == &program) return;
+    g_renderer.active = &program;
+    glUseProgram(program.id);
+}
+
+// Material settings shared by mesh parts and sprites; chooses the program, so
+// it comes before any other uniform of the draw.
 void ApplyMaterial(int number, const Colour& colour, bool fogged, bool sceneLit) {
-    const Uniforms& u = g_renderer.u;
     static const Material kPlain{};
     const Material* found = FindMaterial(number);
     const Material& m = found ? *found : kPlain;
+    const bool cut = m.masked || m.blend != BlendMode::Opaque || colour[3] < 1.0f;
+    Use(cut ? g_renderer.cutout : g_renderer.solid);
+    const Uniforms& u = g_renderer.active->u;
     const int shown = m.frame && MaterialHasPicture(m.frame) ? m.frame : number;
     const Texture* texture = MaterialTexture(shown);
     glActiveTexture(GL_TEXTURE0);
@@ -207,10 +227,11 @@ BlendMode BlendOf(int material) {
     return m ? m->blend : BlendMode::Opaque;
 }
 
-void SetFrameUniforms() {
+void SetFrameUniforms(const ShaderProgram& program) {
+    Use(program);
     const SceneState& scene = Scene();
     const Display& display = CurrentDisplay();
-    const Uniforms& u = g_renderer.u;
+    const Uniforms& u = g_renderer.active->u;
     float viewProjection[16];
     ViewProjection(scene.camera, display.width, display.height, scene.farPlane, viewProjection);
     const EyeAxes axes = AxesOf(scene.camera);
@@ -255,8 +276,9 @@ std::array<float, 16> Multiply4(const std::array<float, 16>& a, const std::array
 }
 
 void DrawPart(const QueuedObject& queued, const ObjectSlot& object, size_t part) {
-    const Uniforms& u = g_renderer.u;
     const MeshPart& p = object.parts[part];
+    ApplyMaterial(p.material, queued.partColours[part], queued.fogged, true);
+    const Uniforms& u = g_renderer.active->u;
     if (static_cast<size_t>(p.node) < queued.pose.size()) {
         // A posed node: its pose first, then the object's placement. Normals
         // turn with the upper 3 x 3 (the shader makes them unit length again).
@@ -271,19 +293,18 @@ void DrawPart(const QueuedObject& queued, const ObjectSlot& object, size_t part)
         glUniformMatrix3fv(u.turn, 1, GL_TRUE, queued.turn.data());
     }
     glUniform3f(u.lightColour, queued.lightRed, queued.lightGreen, queued.lightBlue);
-    ApplyMaterial(p.material, queued.partColours[part], queued.fogged, true);
     glBindVertexArray(object.gpu.vertexArray);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(p.indexCount), GL_UNSIGNED_INT,
                    reinterpret_cast<void*>(static_cast<size_t>(p.firstIndex) * sizeof(uint32_t)));
 }
 
 void DrawSprite(const QueuedSprite& sprite) {
-    const Uniforms& u = g_renderer.u;
+    ApplyMaterial(sprite.material, sprite.colour, sprite.fogged, false);
+    const Uniforms& u = g_renderer.active->u;
     static const std::array<float, 16> kIdentity{1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
     static const std::array<float, 9> kNoTurn{1, 0, 0, 0, 1, 0, 0, 0, 1};
     glUniformMatrix4fv(u.model, 1, GL_FALSE, kIdentity.data());
     glUniformMatrix3fv(u.turn, 1, GL_TRUE, kNoTurn.data());
-    ApplyMaterial(sprite.material, sprite.colour, sprite.fogged, false);
     const float u0 = sprite.flip ? 1.0f : 0.0f, u1 = 1.0f - u0;
     const float uvs[4][2] = {{u0, 0.0f}, {u1, 0.0f}, {u1, 1.0f}, {u0, 1.0f}};
     MeshVertex vertices[6];
@@ -304,33 +325,41 @@ const Texture& WhiteTexture() {
     return g_renderer.white;
 }
 
-bool CreateMeshRenderer() {
-    GLuint vertex = Compile(GL_VERTEX_SHADER, kVertexShader);
-    GLuint fragment = Compile(GL_FRAGMENT_SHADER, kFragmentShader);
+bool Link(ShaderProgram& program, const char* defines) {
+    GLuint vertex = Compile(GL_VERTEX_SHADER, "#version 330 core\n", kVertexShader);
+    const std::string prefix = std::string("#version 330 core\n") + defines;
+    GLuint fragment = Compile(GL_FRAGMENT_SHADER, prefix.c_str(), kFragmentShader);
     if (!vertex || !fragment) {
         if (vertex) glDeleteShader(vertex);
         if (fragment) glDeleteShader(fragment);
         return false;
     }
-    Renderer& r = g_renderer;
-    r.program = glCreateProgram();
-    glAttachShader(r.program, vertex);
-    glAttachShader(r.program, fragment);
-    glLinkProgram(r.program);
+    program.id = glCreateProgram();
+    glAttachShader(program.id, vertex);
+    glAttachShader(program.id, fragment);
+    glLinkProgram(program.id);
     glDeleteShader(vertex);
     glDeleteShader(fragment);
     GLint linked = GL_FALSE;
-    glGetProgramiv(r.program, GL_LINK_STATUS, &linked);
+    glGetProgramiv(program.id, GL_LINK_STATUS, &linked);
     if (!linked) {
         ReportOnce("3D shader does not link");
+        return false;
+    }
+    auto at = [&program](const char* name) { return glGetUniformLocation(program.id, name); };
+    program.u = Uniforms{at("model"),          at("viewProjection"), at("turn"),    at("eye"),       at("forward"),
+                         at("uvOffset"),       at("picture"),        at("tint"),    at("alphaCut"),  at("lit"),
+                         at("lightDirection"), at("lightColour"),    at("ambient"), at("omniCount"), at("omniPosition"),
+                         at("omniColour"),     at("omniRange"),      at("fogged"),  at("fogColour"), at("fogRange")};
+    return true;
+}
+
+bool CreateMeshRenderer() {
+    Renderer& r = g_renderer;
+    if (!Link(r.solid, "") || !Link(r.cutout, "#define ALPHA_TEST\n")) {
         DestroyMeshRenderer();
         return false;
     }
-    auto at = [&r](const char* name) { return glGetUniformLocation(r.program, name); };
-    r.u = Uniforms{at("model"),          at("viewProjection"), at("turn"),    at("eye"),       at("forward"),
-                   at("uvOffset"),       at("picture"),        at("tint"),    at("alphaCut"),  at("lit"),
-                   at("lightDirection"), at("lightColour"),    at("ambient"), at("omniCount"), at("omniPosition"),
-                   at("omniColour"),     at("omniRange"),      at("fogged"),  at("fogColour"), at("fogRange")};
     glGenVertexArrays(1, &r.spriteArray);
     glGenBuffers(1, &r.spriteBuffer);
     glBindVertexArray(r.spriteArray);
@@ -358,7 +387,8 @@ void DestroyMeshRenderer() {
     if (r.nearestSampler) glDeleteSamplers(1, &r.nearestSampler);
     if (r.spriteBuffer) glDeleteBuffers(1, &r.spriteBuffer);
     if (r.spriteArray) glDeleteVertexArrays(1, &r.spriteArray);
-    if (r.program) glDeleteProgram(r.program);
+    if (r.solid.id) glDeleteProgram(r.solid.id);
+    if (r.cutout.id) glDeleteProgram(r.cutout.id);
     r = Renderer{};
 }
 
@@ -372,7 +402,7 @@ void ReleaseGpuMesh(GpuMesh& gpu) {
 }
 
 void DrawScene(const SceneQueue& scene) {
-    if (!g_renderer.program || (scene.objects.empty() && scene.sprites.empty())) return;
+    if (!g_renderer.solid.id || (scene.objects.empty() && scene.sprites.empty())) return;
     Display& display = CurrentDisplay();
     glViewport(0, 0, display.drawableWidth, display.drawableHeight);
     // The background drawn before leaves no depth: the scene starts from a clear depth buffer.
@@ -380,8 +410,9 @@ void DrawScene(const SceneQueue& scene) {
     glClear(GL_DEPTH_BUFFER_BIT);
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_CULL_FACE);
-    glUseProgram(g_renderer.program);
-    SetFrameUniforms();
+    g_renderer.active = nullptr;  // the 2D drawing may have changed the program
+    SetFrameUniforms(g_renderer.cutout);
+    SetFrameUniforms(g_renderer.solid);
 
     struct Later {
         float depth;

@@ -12,19 +12,27 @@ void CheckSceneTriggers() {}
 void UpdateLookTargets() {}
 void UpdateVisZones() {}
 void ShowVisZone(int) {}
-int VisZoneOf(int) { return 0; }
+int VisZoneOf(int) {
+    return 0;
+}
 
 void UpdateActors() {}
 void PrepareRoomChange() {}
 void CountDownActorTimers() {}
 
 void TickSceneScripts() {}
-bool ObjectScriptsSuspended() { return false; }
+bool ObjectScriptsSuspended() {
+    return false;
+}
 void TickObjectScripts() {}
 void DispatchPendingActions() {}
 
-int RunScene(int, int) { return 0; }
-bool SceneSlotPlaying(int) { return false; }
+int RunScene(int, int) {
+    return 0;
+}
+bool SceneSlotPlaying(int) {
+    return false;
+}
 
 void UpdateTimeVariables() {}
 

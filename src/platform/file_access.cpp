@@ -18,8 +18,9 @@ namespace {
 FileOpenedHook g_fileOpenedHook = nullptr;
 }
 
-void SetFileOpenedHook(FileOpenedHook hook) { g_fileOpenedHook = hook; }
-
+void SetFileOpenedHook(FileOpenedHook hook) {
+    g_fileOpenedHook = hook;
+}
 
 namespace {
 

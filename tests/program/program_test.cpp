@@ -29,6 +29,11 @@ protected:
     }
 
     test::ProgramResult Run(std::map<std::string, std::string> env, const std::vector<std::string>& args = {}) {
+        // Off screen unless a test asks for the display: parallel tests share one
+        // X display, and a full-screen window that loses the focus to another
+        // test's window waits for activation, as it should.
+        env.emplace("DISPLAY", "<unset>");
+        env.emplace("WAYLAND_DISPLAY", "<unset>");
         env.emplace("KELVO_CLOCK", "virtual");
         env.emplace("KELVO_FRAMES", "30");
         env.emplace("SDL_AUDIODRIVER", "dummy");
@@ -76,8 +81,10 @@ TEST_F(Program, AutomatedRunEndsInOrderWithAScreenshot) {
     EXPECT_FALSE(dir.Exists("log.txt"));  // diagnostics only in debug runs
 }
 
-TEST_F(Program, RunsWithoutADisplay) {
-    const auto r = Run({{"DISPLAY", "<unset>"}, {"WAYLAND_DISPLAY", "<unset>"}, {"KELVO_SHOT", "out.png"}});
+TEST_F(Program, RunsInAWindowOnTheDisplay) {
+    const char* display = std::getenv("DISPLAY");
+    if (!display || !*display) GTEST_SKIP() << "no X display";
+    const auto r = Run({{"DISPLAY", display}, {"KELVO_SHOT", "out.png"}});  // config.ini: windowed
     ASSERT_EQ(r.exitCode, 0) << r.errors;
     EXPECT_GT(PictureSpread(dir.path() / "out.png"), 10.0);
 }

@@ -36,7 +36,9 @@ namespace kelvo {
 namespace {
 
 int g_opened = 0;
-void CountOpened() { ++g_opened; }
+void CountOpened() {
+    ++g_opened;
+}
 
 TEST(LoadingBar, EveryFileTheEngineOpensReachesTheHook) {
     const bool useBank = UseBank;
