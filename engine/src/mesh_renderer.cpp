@@ -12,6 +12,7 @@
 
 #include "display_state.h"
 #include "engine_log.h"
+#include "gl_helpers.h"
 #include "material_pictures.h"
 #include "material_registry.h"
 #include "object_table.h"
@@ -118,23 +119,6 @@ struct Renderer {
 };
 Renderer g_renderer;
 
-GLuint Compile(GLenum kind, const char* prefix, const char* source) {
-    GLuint shader = glCreateShader(kind);
-    const char* parts[2] = {prefix, source};
-    glShaderSource(shader, 2, parts, nullptr);
-    glCompileShader(shader);
-    GLint ok = GL_FALSE;
-    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-    if (!ok) {
-        char log[1024] = {};
-        glGetShaderInfoLog(shader, sizeof log, nullptr, log);
-        ReportOnce(std::string("3D shader does not compile: ") + log);
-        glDeleteShader(shader);
-        return 0;
-    }
-    return shader;
-}
-
 void SetVertexLayout() {
     const auto stride = static_cast<GLsizei>(sizeof(MeshVertex));
     glEnableVertexAttribArray(0);
@@ -163,27 +147,6 @@ bool Upload(ObjectSlot& object) {
     SetVertexLayout();
     glBindVertexArray(0);
     return true;
-}
-
-void ApplyBlend(BlendMode mode) {
-    switch (mode) {
-        case BlendMode::Opaque:
-            glDisable(GL_BLEND);
-            return;
-        case BlendMode::Darken:
-            glBlendFunc(GL_ZERO, GL_ONE_MINUS_SRC_ALPHA);
-            break;
-        case BlendMode::Add:
-            glBlendFunc(GL_ONE, GL_ONE);
-            break;
-        case BlendMode::AddByAlpha:
-            glBlendFunc(GL_SRC_ALPHA, GL_ONE);
-            break;
-        default:
-            glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-            break;
-    }
-    glEnable(GL_BLEND);
 }
 
 void Use(const ShaderProgram& program) {
@@ -326,9 +289,9 @@ const Texture& WhiteTexture() {
 }
 
 bool Link(ShaderProgram& program, const char* defines) {
-    GLuint vertex = Compile(GL_VERTEX_SHADER, "#version 330 core\n", kVertexShader);
+    GLuint vertex = CompileShader(GL_VERTEX_SHADER, "#version 330 core\n", kVertexShader, "3D");
     const std::string prefix = std::string("#version 330 core\n") + defines;
-    GLuint fragment = Compile(GL_FRAGMENT_SHADER, prefix.c_str(), kFragmentShader);
+    GLuint fragment = CompileShader(GL_FRAGMENT_SHADER, prefix.c_str(), kFragmentShader, "3D");
     if (!vertex || !fragment) {
         if (vertex) glDeleteShader(vertex);
         if (fragment) glDeleteShader(fragment);

@@ -4,6 +4,7 @@
 
 #include "display_state.h"
 #include "engine_log.h"
+#include "gl_helpers.h"
 
 namespace kelvo::qx {
 namespace {
@@ -38,49 +39,11 @@ struct Renderer {
 };
 Renderer g_renderer;
 
-GLuint Compile(GLenum kind, const char* source) {
-    GLuint shader = glCreateShader(kind);
-    glShaderSource(shader, 1, &source, nullptr);
-    glCompileShader(shader);
-    GLint ok = GL_FALSE;
-    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-    if (!ok) {
-        char log[1024] = {};
-        glGetShaderInfoLog(shader, sizeof log, nullptr, log);
-        ReportOnce(std::string("2D shader does not compile: ") + log);
-        glDeleteShader(shader);
-        return 0;
-    }
-    return shader;
-}
-
-void ApplyBlend(BlendMode mode) {
-    if (mode == BlendMode::Opaque) {
-        glDisable(GL_BLEND);
-        return;
-    }
-    glEnable(GL_BLEND);
-    switch (mode) {
-        case BlendMode::Darken:
-            glBlendFunc(GL_ZERO, GL_ONE_MINUS_SRC_ALPHA);
-            break;
-        case BlendMode::Add:
-            glBlendFunc(GL_ONE, GL_ONE);
-            break;
-        case BlendMode::AddByAlpha:
-            glBlendFunc(GL_SRC_ALPHA, GL_ONE);
-            break;
-        default:
-            glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-            break;
-    }
-}
-
 }  // namespace
 
 bool CreateQuadRenderer() {
-    GLuint vertex = Compile(GL_VERTEX_SHADER, kVertexShader);
-    GLuint fragment = Compile(GL_FRAGMENT_SHADER, kFragmentShader);
+    GLuint vertex = CompileShader(GL_VERTEX_SHADER, "", kVertexShader, "2D");
+    GLuint fragment = CompileShader(GL_FRAGMENT_SHADER, "", kFragmentShader, "2D");
     if (!vertex || !fragment) {
         if (vertex) glDeleteShader(vertex);
         if (fragment) glDeleteShader(fragment);
