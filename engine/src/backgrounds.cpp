@@ -112,11 +112,4 @@ QX_EXPORT void QX_DrawBkg(int slot, int x, int y) {
     DrawQuads(background.texture, quad, style);
 }
 
-QX_EXPORT int QX_LoadColorMap(int slot, const char* file) {
-    // Not implemented yet: colour maps come with the 3D drawing.
-    (void)slot;
-    (void)file;
-    return 0;
-}
-
 }  // extern "C"

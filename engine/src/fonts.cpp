@@ -7,6 +7,8 @@
 #include "engine_log.h"
 #include "engine_parts.h"
 #include "frame_list.h"
+#include "material_atlas.h"
+#include "material_pictures.h"
 #include "material_registry.h"
 #include "qx/qx.h"
 #include "system_font.h"
@@ -16,10 +18,14 @@ namespace {
 
 // Families tried in order for the built-in face.
 constexpr std::array<const char*, 2> kBuiltInFamilies = {"DejaVu Sans", "sans-serif"};
+// Line height of the book face before the program chooses one (the program's own is 15).
+constexpr int kDefaultBookLineHeight = 15;
 
 struct FontSlot {
     bool created = false;
     int material = 0;
+    GlyphAtlas fromMaterial;  // when the material has a picture; its texture is the material's
+    unsigned pictureVersion = 0;
 };
 
 struct Fonts {
@@ -48,6 +54,22 @@ GlyphAtlas& BuiltInAtlas() {
     return g_fonts.builtIn;
 }
 
+// The slot's atlas from its material's picture, re-read when the picture
+// changed; nullptr when the material has no usable picture.
+const GlyphAtlas* MaterialAtlas(FontSlot& slot) {
+    const unsigned version = slot.material ? MaterialPictureVersion(slot.material) : 0;
+    if (version == 0) return nullptr;
+    if (version != slot.pictureVersion) {
+        slot.pictureVersion = version;
+        slot.fromMaterial = AtlasFromPicture(*MaterialPicture(slot.material));
+    }
+    if (slot.fromMaterial.empty()) return nullptr;
+    // The texture belongs to the material (uploaded, and released, with it).
+    const Texture* texture = MaterialTexture(slot.material);
+    slot.fromMaterial.texture = texture ? *texture : Texture{};
+    return &slot.fromMaterial;
+}
+
 bool ValidFont(int font) {
     return font >= 0 && font < kFontSlots;
 }
@@ -62,6 +84,7 @@ void AddText(int font, float x, float y, float scaleX, float scaleY, const char*
 
 const GlyphAtlas* AtlasForFont(int font) {
     if (!ValidFont(font)) return nullptr;
+    if (const GlyphAtlas* own = MaterialAtlas(g_fonts.slots[static_cast<size_t>(font)])) return own;
     const GlyphAtlas& atlas = BuiltInAtlas();
     return atlas.empty() ? nullptr : &atlas;
 }
@@ -80,6 +103,15 @@ QuadStyle TextStyleForFont(int font) {
         if (material->blend != BlendMode::Opaque) style.blend = material->blend;
     }
     return style;
+}
+
+BookFace CurrentBookFace() {
+    if (!g_fonts.bookFaceFile.empty()) return {g_fonts.bookFaceFile, g_fonts.bookFaceHeight};
+    for (const char* family : kBuiltInFamilies) {
+        std::string file = FindFontFile(family, 400);
+        if (!file.empty()) return {std::move(file), kDefaultBookLineHeight};
+    }
+    return {};
 }
 
 void UploadFontAtlas() {
@@ -107,6 +139,7 @@ extern "C" {
 QX_EXPORT int QX_CreateFont(int font, const char* material) {
     if (!ValidFont(font)) return 0;
     FontSlot& slot = g_fonts.slots[static_cast<size_t>(font)];
+    slot = FontSlot{};
     slot.created = true;
     slot.material = material ? MaterialNumber(material) : 0;
     return AtlasForFont(font) ? 1 : 0;

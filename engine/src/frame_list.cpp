@@ -77,6 +77,11 @@ using namespace kelvo::qx;
 
 extern "C" {
 
+QX_EXPORT void QX_Line(float x1, float y1, float z1, float x2, float y2, float z2, float r, float g, float b) {
+    NormaliseColour(r, g, b);
+    g_frame.scene.lines.push_back({{x1, y1, z1}, {x2, y2, z2}, {r, g, b, 1.0f}});
+}
+
 QX_EXPORT void QX_ClearObjects(void) {
     g_frame.texts.clear();
     g_frame.scene = SceneQueue{};

@@ -13,9 +13,11 @@ namespace {
 struct Entry {
     Picture picture;
     Texture texture;
+    unsigned version = 0;
 };
 
 std::unordered_map<int, Entry> g_pictures;
+unsigned g_lastVersion = 0;  // versions never repeat, even across materials
 
 }  // namespace
 
@@ -49,6 +51,17 @@ void SetMaterialPicture(int material, Picture picture) {
     Entry& entry = g_pictures[material];
     DestroyTexture(entry.texture);
     entry.picture = std::move(picture);
+    entry.version = ++g_lastVersion;
+}
+
+unsigned MaterialPictureVersion(int material) {
+    auto found = g_pictures.find(material);
+    return found == g_pictures.end() ? 0 : found->second.version;
+}
+
+const Picture* MaterialPicture(int material) {
+    auto found = g_pictures.find(material);
+    return found == g_pictures.end() ? nullptr : &found->second.picture;
 }
 
 const Texture* MaterialTexture(int material) {

@@ -20,6 +20,11 @@ bool DecodePicture(std::string_view bytes, Picture& out);
 
 bool MaterialHasPicture(int material);
 void SetMaterialPicture(int material, Picture picture);
+// The picture in memory; nullptr when the material has none.
+const Picture* MaterialPicture(int material);
+// Counts the material's picture changes (0: none yet), so that what is derived
+// from a picture knows when to derive it again.
+unsigned MaterialPictureVersion(int material);
 
 // The material's texture, uploaded on first use (repeating, mip-mapped);
 // nullptr when the material has no picture or there is no GL context.

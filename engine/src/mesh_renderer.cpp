@@ -282,6 +282,27 @@ void DrawSprite(const QueuedSprite& sprite) {
     glDrawArrays(GL_TRIANGLES, 0, 6);
 }
 
+// All lines in one draw: material 0 is no material, so they come out in their
+// own colour on the white texture, unlit and unfogged.
+void DrawLines(const std::vector<QueuedLine>& lines) {
+    if (lines.empty()) return;
+    ApplyMaterial(0, {1.0f, 1.0f, 1.0f, 1.0f}, false, false);
+    const Uniforms& u = g_renderer.active->u;
+    static const std::array<float, 16> kIdentity{1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+    static const std::array<float, 9> kNoTurn{1, 0, 0, 0, 1, 0, 0, 0, 1};
+    glUniformMatrix4fv(u.model, 1, GL_FALSE, kIdentity.data());
+    glUniformMatrix3fv(u.turn, 1, GL_TRUE, kNoTurn.data());
+    glBindVertexArray(g_renderer.spriteArray);
+    glBindBuffer(GL_ARRAY_BUFFER, g_renderer.spriteBuffer);
+    for (const QueuedLine& line : lines) {
+        glUniform4f(u.tint, line.colour[0], line.colour[1], line.colour[2], 1.0f);
+        const MeshVertex ends[2] = {{line.from.x, line.from.y, line.from.z, 0.0f, -1.0f, 0.0f, 0.0f, 0.0f},
+                                    {line.to.x, line.to.y, line.to.z, 0.0f, -1.0f, 0.0f, 0.0f, 0.0f}};
+        glBufferData(GL_ARRAY_BUFFER, sizeof ends, ends, GL_STREAM_DRAW);
+        glDrawArrays(GL_LINES, 0, 2);
+    }
+}
+
 }  // namespace
 
 const Texture& WhiteTexture() {
@@ -365,7 +386,7 @@ void ReleaseGpuMesh(GpuMesh& gpu) {
 }
 
 void DrawScene(const SceneQueue& scene) {
-    if (!g_renderer.solid.id || (scene.objects.empty() && scene.sprites.empty())) return;
+    if (!g_renderer.solid.id || (scene.objects.empty() && scene.sprites.empty() && scene.lines.empty())) return;
     Display& display = CurrentDisplay();
     glViewport(0, 0, display.drawableWidth, display.drawableHeight);
     // The background drawn before leaves no depth: the scene starts from a clear depth buffer.
@@ -398,6 +419,8 @@ void DrawScene(const SceneQueue& scene) {
             DrawPart(queued, *object, part);
         }
     }
+    glDepthMask(GL_TRUE);
+    DrawLines(scene.lines);
     for (size_t i = 0; i < scene.sprites.size(); ++i) blended.push_back({scene.sprites[i].depth, nullptr, i});
     std::stable_sort(blended.begin(), blended.end(), [](const Later& a, const Later& b) { return a.depth > b.depth; });
     glDepthMask(GL_FALSE);

@@ -40,10 +40,18 @@ struct QueuedOverlaySprite {
     QuadStyle style;
 };
 
+// A debug line between two world points (QX_Line): one pixel wide, unlit,
+// unfogged, hidden by what stands in front of it.
+struct QueuedLine {
+    Vec3 from, to;
+    Colour colour{1.0f, 1.0f, 1.0f, 1.0f};
+};
+
 struct SceneQueue {
     std::vector<QueuedObject> objects;
     std::vector<QueuedSprite> sprites;
     std::vector<QueuedOverlaySprite> overlay;
+    std::vector<QueuedLine> lines;
 };
 
 const SceneQueue& QueuedScene();

@@ -18,11 +18,6 @@ constexpr std::array<unsigned, 32> kCodePage1252High = {
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178,
 };
 
-unsigned UnicodeOf(unsigned code) {
-    if (code >= 0x80 && code <= 0x9F) return kCodePage1252High[code - 0x80];
-    return code;
-}
-
 int FontconfigWeight(int weight) {
     if (weight >= 700) return FC_WEIGHT_BOLD;
     if (weight >= 600) return FC_WEIGHT_DEMIBOLD;
@@ -32,6 +27,11 @@ int FontconfigWeight(int weight) {
 }
 
 }  // namespace
+
+unsigned UnicodeOfCode(unsigned code) {
+    if (code >= 0x80 && code <= 0x9F) return kCodePage1252High[code - 0x80];
+    return code;
+}
 
 std::string FindFontFile(const std::string& family, int weight) {
     if (!FcInit()) return {};
@@ -75,7 +75,7 @@ GlyphAtlas RenderGlyphAtlas(const std::string& file, int cellPixels) {
     for (size_t i = 0; i < atlas.rgba.size(); i += 4) atlas.rgba[i] = atlas.rgba[i + 1] = atlas.rgba[i + 2] = 255;
 
     for (unsigned code = 32; code < 256; ++code) {
-        const unsigned unicode = UnicodeOf(code);
+        const unsigned unicode = UnicodeOfCode(code);
         if (unicode == 0 || FT_Load_Char(face, unicode, FT_LOAD_RENDER) != 0) continue;
         const FT_GlyphSlot glyph = face->glyph;
         const int advance = std::min(static_cast<int>(glyph->advance.x >> 6), cellPixels);

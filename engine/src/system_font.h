@@ -8,6 +8,9 @@
 
 namespace kelvo::qx {
 
+// The Unicode character of a Windows-1252 code; 0 where the code page has none.
+unsigned UnicodeOfCode(unsigned code);
+
 // File of the face that best matches family (and weight, 400 regular, 700 bold);
 // empty when fontconfig finds nothing.
 std::string FindFontFile(const std::string& family, int weight);

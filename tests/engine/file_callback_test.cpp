@@ -39,6 +39,7 @@ TEST_F(FileCallback, EveryOpenAsksTheCallbackAndOpensItsAnswer) {
     std::filesystem::create_directory(dir_.path() / "loose");
     dir_.Write("loose/day.mad", "[grass]\nid 1\n");
     dir_.Write("day.mad", "[grass]\nid 2\n");  // the unmapped name must not be read
+    dir_.Write("loose/dusk.cmap", "grass 0.5 0.5 0.5\n");
     SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 24, SDL_PIXELFORMAT_RGB24);
     ASSERT_EQ(SDL_SaveBMP(picture, (dir_.path() / "loose" / "logo.bmp").c_str()), 0);
     SDL_FreeSurface(picture);
@@ -48,7 +49,8 @@ TEST_F(FileCallback, EveryOpenAsksTheCallbackAndOpensItsAnswer) {
     EXPECT_EQ(QX_GetMatID(QX_GetMatNum("grass")), 1);
     EXPECT_NE(QX_LoadBkg(0, "logo.bmp"), 0);
     EXPECT_EQ(QX_LoadBkg(1, "absent.jpg"), 0);
-    EXPECT_EQ(g_requests, (std::vector<std::string>{"day.mad", "logo.bmp", "absent.jpg"}));
+    EXPECT_NE(QX_LoadColorMap(0, "dusk.cmap"), 0);
+    EXPECT_EQ(g_requests, (std::vector<std::string>{"day.mad", "logo.bmp", "absent.jpg", "dusk.cmap"}));
 }
 
 TEST_F(FileCallback, GetFileReturnsTheCallbackAnswerOrTheNameItself) {

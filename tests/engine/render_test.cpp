@@ -428,3 +428,39 @@ TEST_F(SceneRendering, AnimatedNodesAreDrawnWhereTheirPoseTakesThem) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SceneRendering, DebugLinesAreDrawnInTheWorldBehindWhatStandsBeforeThem) {
+    LoadBox(1000, "red");
+    QX_SetMatColor(QX_GetMatNum("red"), 1, 0, 0);
+    QX_SetCamera(0, 0, 20, 0, 0);
+    QX_ClearRGB(0, 0, 0);
+    QX_ClearObjects();
+    ASSERT_EQ(QX_AddObject(1000, 0, 0, 0, 0, 0, 0, 1), 1);
+    QX_Line(-8, 0, 0, 8, 0, 0, 0, 255, 0);  // through the box, colour given 0..255
+    QX_Line(0, -6, 0, 0, -3, 0, 0, 0, 1);   // above the box, colour given 0..1
+    QX_DrawObjects();
+    Capture();
+
+    // A one-pixel line may fall on either of two rows: look at a pixel and its neighbours.
+    auto near = [this](float x, float y, float z, bool (*test)(Rgb)) {
+        float sx = 0, sy = 0;
+        EXPECT_EQ(QX_ScreenPoint(x, y, z, &sx, &sy), 1);
+        return Count(static_cast<int>(sx) - 1, static_cast<int>(sy) - 1, static_cast<int>(sx) + 2,
+                     static_cast<int>(sy) + 2, test) > 0;
+    };
+    EXPECT_TRUE(near(6, 0, 0, IsGreen)) << "left of the box";
+    EXPECT_TRUE(near(-6, 0, 0, IsGreen)) << "right of the box";
+    EXPECT_FALSE(near(0, 0, 0, IsGreen)) << "the box's near face hides the line inside it";
+    EXPECT_TRUE(near(0, -4.5f, 0, IsBlue));
+    EXPECT_FALSE(near(0, 5, 0, IsGreen) || near(0, 5, 0, IsBlue)) << "nothing where no line goes";
+
+    QX_ClearRGB(0, 0, 0);
+    QX_ClearObjects();
+    QX_DrawObjects();
+    Capture();
+    EXPECT_EQ(Count(0, 0, 640, 480, IsGreen), 0) << "lines last one frame list";
+}
+
+}  // namespace

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 
 #include "engine_fixture.h"
 #include "fonts.h"
 #include "frame_list.h"
 #include "glyph_atlas.h"
+#include "material_atlas.h"
+#include "material_pictures.h"
 
 namespace kelvo::qx {
 namespace {
@@ -58,6 +61,68 @@ protected:
         if (!AtlasForFont(0)) GTEST_SKIP() << "no font face on this system (install fonts-dejavu-core)";
     }
 };
+
+// A 16 x 16-cell picture of 8 x 8-texel cells where the glyph of a code is a
+// bar of inkedWidth[code] texel columns (0: an empty cell).
+Picture BarAtlas(const std::array<int, 256>& inkedWidth) {
+    constexpr int kCell = 8;
+    Picture picture;
+    picture.width = picture.height = kCell * kAtlasColumns;
+    picture.rgba.assign(static_cast<size_t>(picture.width) * picture.height * 4, 255);
+    for (size_t i = 3; i < picture.rgba.size(); i += 4) picture.rgba[i] = 0;
+    for (int code = 0; code < 256; ++code) {
+        for (int y = 2; y < 6; ++y) {
+            for (int x = 0; x < inkedWidth[static_cast<size_t>(code)]; ++x) {
+                const int px = (code % kAtlasColumns) * kCell + x, py = (code / kAtlasColumns) * kCell + y;
+                picture.rgba[(static_cast<size_t>(py) * picture.width + px) * 4 + 3] = 200;
+            }
+        }
+    }
+    return picture;
+}
+
+TEST(MaterialAtlasMetrics, AdvancesAreReadOffTheInkInEachCell) {
+    std::array<int, 256> inked{};
+    inked['A'] = 5;
+    inked['i'] = 1;
+    inked['W'] = 8;   // fills its cell: the advance stops at one cell
+    inked[0xE9] = 3;  // codes above 127 have cells of their own
+    inked[' '] = 8;   // whatever is drawn there, a space is a third of a cell
+    const GlyphAtlas atlas = AtlasFromPicture(BarAtlas(inked));
+    ASSERT_FALSE(atlas.empty());
+    const struct {
+        unsigned char code;
+        float advance;
+    } cases[] = {
+        {'A', 6.0f / 8}, {'i', 2.0f / 8}, {'W', 1.0f}, {0xE9, 4.0f / 8}, {' ', 1.0f / 3}, {'B', 0.0f}, {0x10, 0.0f},
+    };
+    for (const auto& c : cases) EXPECT_FLOAT_EQ(atlas.advance[c.code], c.advance) << "code " << int{c.code};
+}
+
+TEST(MaterialAtlasMetrics, PicturesTooSmallForTheCellsGiveNoAtlas) {
+    Picture tiny;
+    tiny.width = tiny.height = 8;
+    tiny.rgba.assign(8 * 8 * 4, 255);
+    EXPECT_TRUE(AtlasFromPicture(tiny).empty());
+    EXPECT_TRUE(AtlasFromPicture(Picture{}).empty());
+}
+
+TEST_F(Text, AFontMaterialWithAPictureIsTheFontsAtlas) {
+    std::array<int, 256> inked{};
+    inked['A'] = 3;
+    const int material = QX_GetMatNum("atlasfont");
+    SetMaterialPicture(material, BarAtlas(inked));
+    EXPECT_NE(QX_CreateFont(4, "atlasfont"), 0);
+    EXPECT_EQ(QX_TextLenFont("AA", 4), static_cast<int>(2 * 4.0f / 8 * kCellLayoutSize + 0.5f));
+    EXPECT_EQ(QX_TextLenFont("B", 4), 0) << "an empty cell does not move the pen";
+
+    inked['A'] = 7;  // a new picture (as from QX_CopyTexture) is read again
+    SetMaterialPicture(material, BarAtlas(inked));
+    EXPECT_EQ(QX_TextLenFont("A", 4), static_cast<int>(kCellLayoutSize + 0.5f));
+
+    QX_CreateFont(4, "plainfont");  // the slot now names a material without a picture
+    EXPECT_EQ(QX_TextLenFont("AA", 4), QX_TextLenFont("AA", 0)) << "back to the built-in face";
+}
 
 TEST_F(Text, WidthsWorkHeadlessAndAddUp) {
     const int bar = QX_TextLenFont("$$$$$$$$$$*****", 3);
