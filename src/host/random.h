@@ -8,7 +8,7 @@ namespace kelvo::win {
 void SeedRandom(unsigned seed);
 // 0..32767
 int RandomValue();
-// The seed to use at start-up: KELVO_SEED when set, otherwise the given calendar time.
+// Start-up seeding: KELVO_SEED when set, otherwise the given calendar time.
 unsigned StartupSeed(unsigned calendarTime);
 
 }  // namespace kelvo::win

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "world/game_data.h"
+#include "world/layout_position.h"
 #include "world/script_code.h"
 #include "world/value_io.h"
 #include "world/world_layout.h"
@@ -21,7 +22,7 @@ namespace {
 // world comes near this many records, nor a script this many bytes.
 constexpr int kSaneCountMax = 100000;
 
-class FileReader {
+class FileReader : public LayoutPosition {
 public:
     static constexpr bool kReads = true;
 
@@ -39,17 +40,6 @@ public:
         if (!field_.empty()) where += ", " + field_;
         error_ = where + ": " + what;
     }
-
-    void BeginGroup(int number, const char* name) {
-        group_ = number;
-        groupName_ = name;
-        record_ = -1;
-        field_.clear();
-    }
-    void BeginRecord(const char*, int i) { record_ = i; }
-    void EndRecord() {}
-    void BeginElement(const char* name, int i) { element_ = std::string(name) + " " + std::to_string(i); }
-    void EndElement() { element_.clear(); }
 
     void TableCount(int& n, int cap) {
         field_ = "count";
@@ -188,11 +178,6 @@ private:
     size_t pos_ = 0;
     int lineNumber_ = 0;
     std::string source_;
-    int group_ = 0;
-    std::string groupName_;
-    int record_ = -1;
-    std::string field_;
-    std::string element_;
     bool ok_ = true;
     std::string error_;
 };

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "world/game_data.h"
+#include "world/layout_position.h"
 #include "world/value_io.h"
 #include "world/world_layout.h"
 #include "world/world_report.h"
@@ -14,7 +15,7 @@
 namespace kelvo {
 namespace {
 
-class FileWriter {
+class FileWriter : public LayoutPosition {
 public:
     static constexpr bool kReads = false;
 
@@ -31,17 +32,6 @@ public:
         if (!field_.empty()) error_ += ", " + field_;
         error_ += ": " + what;
     }
-
-    void BeginGroup(int number, const char* name) {
-        group_ = number;
-        groupName_ = name;
-        record_ = -1;
-        field_.clear();
-    }
-    void BeginRecord(const char*, int i) { record_ = i; }
-    void EndRecord() {}
-    void BeginElement(const char* name, int i) { element_ = std::string(name) + " " + std::to_string(i); }
-    void EndElement() { element_.clear(); }
 
     void TableCount(int& n, int cap) {
         field_ = "count";
@@ -138,11 +128,6 @@ private:
     }
 
     std::string& out_;
-    int group_ = 0;
-    std::string groupName_;
-    int record_ = -1;
-    std::string field_;
-    std::string element_;
     bool ok_ = true;
     std::string error_;
 };
