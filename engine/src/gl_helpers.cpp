@@ -23,6 +23,31 @@ GLuint CompileShader(GLenum kind, const char* prefix, const char* source, const 
     return shader;
 }
 
+GLuint LinkProgram(const char* vertexPrefix, const char* vertexSource, const char* fragmentPrefix,
+                   const char* fragmentSource, const char* what) {
+    const GLuint vertex = CompileShader(GL_VERTEX_SHADER, vertexPrefix, vertexSource, what);
+    const GLuint fragment = CompileShader(GL_FRAGMENT_SHADER, fragmentPrefix, fragmentSource, what);
+    if (!vertex || !fragment) {
+        if (vertex) glDeleteShader(vertex);
+        if (fragment) glDeleteShader(fragment);
+        return 0;
+    }
+    GLuint program = glCreateProgram();
+    glAttachShader(program, vertex);
+    glAttachShader(program, fragment);
+    glLinkProgram(program);
+    glDeleteShader(vertex);
+    glDeleteShader(fragment);
+    GLint linked = GL_FALSE;
+    glGetProgramiv(program, GL_LINK_STATUS, &linked);
+    if (!linked) {
+        ReportOnce(std::string(what) + " shader does not link");
+        glDeleteProgram(program);
+        return 0;
+    }
+    return program;
+}
+
 void ApplyBlend(BlendMode mode) {
     switch (mode) {
         case BlendMode::Opaque:

@@ -11,6 +11,11 @@ namespace kelvo::qx {
 // names the renderer in the report.
 GLuint CompileShader(GLenum kind, const char* prefix, const char* source, const char* what);
 
+// Compiles both shaders and links them into a program; 0 (with the log
+// reported once) when either step fails.
+GLuint LinkProgram(const char* vertexPrefix, const char* vertexSource, const char* fragmentPrefix,
+                   const char* fragmentSource, const char* what);
+
 // Sets the blend state for a material's blend mode (opaque switches blending off).
 void ApplyBlend(BlendMode mode);
 

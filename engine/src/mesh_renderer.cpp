@@ -310,26 +310,9 @@ const Texture& WhiteTexture() {
 }
 
 bool Link(ShaderProgram& program, const char* defines) {
-    GLuint vertex = CompileShader(GL_VERTEX_SHADER, "#version 330 core\n", kVertexShader, "3D");
     const std::string prefix = std::string("#version 330 core\n") + defines;
-    GLuint fragment = CompileShader(GL_FRAGMENT_SHADER, prefix.c_str(), kFragmentShader, "3D");
-    if (!vertex || !fragment) {
-        if (vertex) glDeleteShader(vertex);
-        if (fragment) glDeleteShader(fragment);
-        return false;
-    }
-    program.id = glCreateProgram();
-    glAttachShader(program.id, vertex);
-    glAttachShader(program.id, fragment);
-    glLinkProgram(program.id);
-    glDeleteShader(vertex);
-    glDeleteShader(fragment);
-    GLint linked = GL_FALSE;
-    glGetProgramiv(program.id, GL_LINK_STATUS, &linked);
-    if (!linked) {
-        ReportOnce("3D shader does not link");
-        return false;
-    }
+    program.id = LinkProgram("#version 330 core\n", kVertexShader, prefix.c_str(), kFragmentShader, "3D");
+    if (!program.id) return false;
     auto at = [&program](const char* name) { return glGetUniformLocation(program.id, name); };
     program.u = Uniforms{at("model"),          at("viewProjection"), at("turn"),    at("eye"),       at("forward"),
                          at("uvOffset"),       at("picture"),        at("tint"),    at("alphaCut"),  at("lit"),

@@ -42,24 +42,9 @@ Renderer g_renderer;
 }  // namespace
 
 bool CreateQuadRenderer() {
-    GLuint vertex = CompileShader(GL_VERTEX_SHADER, "", kVertexShader, "2D");
-    GLuint fragment = CompileShader(GL_FRAGMENT_SHADER, "", kFragmentShader, "2D");
-    if (!vertex || !fragment) {
-        if (vertex) glDeleteShader(vertex);
-        if (fragment) glDeleteShader(fragment);
-        return false;
-    }
     Renderer& r = g_renderer;
-    r.program = glCreateProgram();
-    glAttachShader(r.program, vertex);
-    glAttachShader(r.program, fragment);
-    glLinkProgram(r.program);
-    glDeleteShader(vertex);
-    glDeleteShader(fragment);
-    GLint linked = GL_FALSE;
-    glGetProgramiv(r.program, GL_LINK_STATUS, &linked);
-    if (!linked) {
-        ReportOnce("2D shader does not link");
+    r.program = LinkProgram("", kVertexShader, "", kFragmentShader, "2D");
+    if (!r.program) {
         DestroyQuadRenderer();
         return false;
     }
