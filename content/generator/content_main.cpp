@@ -1,30 +1,25 @@
 // kelvo-content: generates the demo world's files into a folder, from which
-// the build packs kelvo.bnk. Same sources, same bytes.
-#include <SDL.h>
-
+// the build compiles the world source and packs kelvo.bnk. Same sources, same
+// bytes.
 #include <cstdio>
 #include <string>
+#include <vector>
 
-#include "pictures.h"
-#include "world_data.h"
+#include "content_writer.h"
 
 int main(int argc, char** argv) {
-    if (argc != 2 || std::string(argv[1]) == "--help") {
-        std::fprintf(argc == 2 ? stdout : stderr,
-                     "usage: kelvo-content OUT_DIR\nWrites the demo world's files into OUT_DIR.\n");
-        return argc == 2 ? 0 : 1;
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    if (args.empty() || args[0] == "--help" || args.size() > 3 || (args.size() >= 2 && args[1] != "--life") ||
+        args.size() == 2) {
+        const bool help = !args.empty() && args[0] == "--help";
+        std::fprintf(help ? stdout : stderr,
+                     "usage: kelvo-content OUT_DIR [--life LIFE_DIR]\n"
+                     "Writes the demo world's files into OUT_DIR. LIFE_DIR holds the hand-written world\n"
+                     "source; the texts it names are added to the generated string tables.\n");
+        return help ? 0 : 1;
     }
-    const std::string out = std::string(argv[1]) + "/";
-    bool ok = true;
-    auto step = [&ok](bool result, const std::string& what) {
-        if (!result) {
-            std::fprintf(stderr, "kelvo-content: %s failed\n", what.c_str());
-            ok = false;
-        }
-    };
-    step(kelvo::content::WriteLogoPicture(out + "logo.jpg"), "logo.jpg");
-    step(kelvo::content::WriteBackgroundPicture(out + "bkg1.jpg"), "bkg1.jpg");
-    std::string error;
-    step(kelvo::content::WriteWorldData(out + "game.aip", error), "game.aip " + error);
+    std::vector<std::string> failures;
+    const bool ok = kelvo::content::WriteContent(args[0], args.size() == 3 ? args[2] : "", failures);
+    for (const std::string& f : failures) std::fprintf(stderr, "kelvo-content: writing %s failed\n", f.c_str());
     return ok ? 0 : 1;
 }

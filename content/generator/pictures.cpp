@@ -52,20 +52,40 @@ Rgb IslandPixel(int x, int y, Rgb skyTop, Rgb skyLow, Rgb sun) {
     return c;
 }
 
-bool WritePicture(const std::string& path, Rgb skyTop, Rgb skyLow, Rgb sun) {
+// A sky from the zenith colour to the horizon colour with soft clouds; the
+// lower part is a hazy sea so that the horizon sits where the cameras expect it.
+Rgb SkyPixel(int x, int y, Rgb top, Rgb horizon, bool clouds) {
+    const float fx = static_cast<float>(x), fy = static_cast<float>(y);
+    const float horizonY = 300.0f;
+    if (fy >= horizonY)
+        return Mix(Rgb{0.45f, 0.70f, 0.75f}, Rgb{0.15f, 0.45f, 0.55f}, (fy - horizonY) / (kHeight - horizonY));
+    Rgb c = Mix(top, horizon, std::pow(fy / horizonY, 1.5f));
+    if (clouds) {
+        const float band = std::sin(fx * 0.021f + std::sin(fy * 0.05f) * 2.0f) * std::sin(fx * 0.007f + 1.3f);
+        const float height =
+            std::exp(-std::pow((fy - 150.0f) / 45.0f, 2.0f)) + std::exp(-std::pow((fy - 230.0f) / 25.0f, 2.0f)) * 0.6f;
+        const float cover = std::clamp(band * height * 1.6f - 0.3f, 0.0f, 0.85f);
+        c = Mix(c, Rgb{1.0f, 1.0f, 1.0f}, cover);
+    }
+    return c;
+}
+
+template <typename PixelFunction>
+bool WritePicture(const std::string& path, PixelFunction pixel) {
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 24, SDL_PIXELFORMAT_RGB24);
     if (!s) return false;
     auto* pixels = static_cast<unsigned char*>(s->pixels);
     for (int y = 0; y < kHeight; ++y) {
         for (int x = 0; x < kWidth; ++x) {
-            const Rgb c = IslandPixel(x, y, skyTop, skyLow, sun);
+            const Rgb c = pixel(x, y);
             unsigned char* p = pixels + y * s->pitch + x * 3;
             p[0] = static_cast<unsigned char>(std::lround(std::clamp(c.r, 0.0f, 1.0f) * 255.0f));
             p[1] = static_cast<unsigned char>(std::lround(std::clamp(c.g, 0.0f, 1.0f) * 255.0f));
             p[2] = static_cast<unsigned char>(std::lround(std::clamp(c.b, 0.0f, 1.0f) * 255.0f));
         }
     }
-    const bool ok = IMG_SaveJPG(s, path.c_str(), 90) == 0;
+    const bool bmp = path.size() > 4 && path.compare(path.size() - 4, 4, ".bmp") == 0;
+    const bool ok = bmp ? SDL_SaveBMP(s, path.c_str()) == 0 : IMG_SaveJPG(s, path.c_str(), 90) == 0;
     SDL_FreeSurface(s);
     return ok;
 }
@@ -73,11 +93,19 @@ bool WritePicture(const std::string& path, Rgb skyTop, Rgb skyLow, Rgb sun) {
 }  // namespace
 
 bool WriteLogoPicture(const std::string& path) {
-    return WritePicture(path, {0.98f, 0.62f, 0.40f}, {0.99f, 0.85f, 0.60f}, {1.0f, 0.95f, 0.75f});
+    return WritePicture(path, [](int x, int y) {
+        return IslandPixel(x, y, {0.98f, 0.62f, 0.40f}, {0.99f, 0.85f, 0.60f}, {1.0f, 0.95f, 0.75f});
+    });
 }
 
-bool WriteBackgroundPicture(const std::string& path) {
-    return WritePicture(path, {0.25f, 0.55f, 0.85f}, {0.70f, 0.85f, 0.95f}, {1.0f, 0.98f, 0.85f});
+bool WriteSkyPicture(const std::string& path, Sky sky) {
+    if (sky == Sky::Plain)
+        return WritePicture(path, [](int x, int y) {
+            return SkyPixel(x, y, {0.35f, 0.60f, 0.88f}, {0.78f, 0.88f, 0.96f}, false);
+        });
+    return WritePicture(path, [](int x, int y) {
+        return SkyPixel(x, y, {0.22f, 0.50f, 0.85f}, {0.75f, 0.86f, 0.95f}, true);
+    });
 }
 
 }  // namespace kelvo::content

@@ -6,7 +6,11 @@ namespace kelvo::content {
 
 // The splash picture shown while the world loads.
 bool WriteLogoPicture(const std::string& path);
-// The picture behind the world until rooms are drawn.
-bool WriteBackgroundPicture(const std::string& path);
+enum class Sky {
+    Plain,   // the house: sky seen through the windows
+    Clouds,  // the island
+};
+// A room background; ".bmp" paths are written as BMP, others as JPEG.
+bool WriteSkyPicture(const std::string& path, Sky sky);
 
 }  // namespace kelvo::content

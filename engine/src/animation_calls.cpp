@@ -1,6 +1,7 @@
-// QX_LoadAnimation, QX_Animate and QX_SetNode: node animation from glTF files.
-// The animation file's channels are matched to the object's nodes by name, so
-// one animation file can serve every mesh built on the same skeleton.
+// QX_LoadAnimation, QX_Animate and QX_SetNode: node, skin and morph animation
+// from glTF files. The animation file's channels are matched to the object's
+// nodes by name, so one animation file can serve every mesh built on the same
+// skeleton.
 #include <string>
 
 #include "engine_log.h"
@@ -16,7 +17,8 @@ using namespace kelvo::qx;
 extern "C" {
 
 QX_EXPORT int QX_LoadAnimation(int slot, const char* skeleton, const char* vertexAnimation, int flags, int reserved) {
-    // Morph-target (vertex) animation is not evaluated, so that file is not read.
+    // Morph-target animation comes as "weights" channels of the skeleton file,
+    // so the vertex animation file is not read.
     (void)vertexAnimation, (void)flags, (void)reserved;
     ObjectSlot* object = FindObjectToChange(slot);
     if (!object || !skeleton) return 0;

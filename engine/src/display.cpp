@@ -198,6 +198,7 @@ QX_EXPORT void QX_PageFlip(void* window) {
     SDL_Window* target = window ? static_cast<SDL_Window*>(window) : display.window;
     SDL_GL_SwapWindow(target);
     display.frameDrawn = false;
+    display.depthClear = false;
     RefreshDrawableSize();
 }
 
@@ -214,6 +215,7 @@ QX_EXPORT void QX_ClearRGB(float r, float g, float b) {
     glClearColor(r, g, b, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     display.frameDrawn = true;
+    display.depthClear = true;
 }
 
 }  // extern "C"

@@ -23,6 +23,9 @@ struct Display {
     std::bitset<kFeatureCount> features;            // QX_Enable / QX_Disable
     int hardware = 0;                               // QX_SetHardware
     bool frameDrawn = false;                        // the back buffer holds drawing since the last flip
+    // QX_ClearRGB cleared depth and nothing has written depth since, so the
+    // scene need not clear it again (a whole-screen pass on a software rasteriser).
+    bool depthClear = false;
 };
 
 Display& CurrentDisplay();

@@ -138,6 +138,7 @@ QX_EXPORT int QX_AddObject(int slot, float x, float y, float z, float rx, float 
     queued.partColours.reserve(object->parts.size());
     for (const MeshPart& part : object->parts) queued.partColours.push_back(ColourOf(part.material));
     queued.pose = object->pose;
+    queued.jointRows = object->jointRows;
     g_frame.scene.objects.push_back(std::move(queued));
     return 1;
 }

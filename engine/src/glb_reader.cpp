@@ -1,5 +1,6 @@
 #include "glb_reader.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -98,7 +99,8 @@ public:
 
     std::optional<GlbModel> Read() {
         GlbModel model;
-        if (!ReadImages(model) || !ReadMaterials(model) || !ReadNodes(model) || !ReadAnimations(model))
+        if (!ReadImages(model) || !ReadMaterials(model) || !ReadSkins(model) || !ReadNodes(model) ||
+            !ReadAnimations(model))
             return std::nullopt;
         return model;
     }
@@ -147,6 +149,7 @@ private:
                                    : type == "VEC2" ? 2
                                    : type == "VEC3" ? 3
                                    : type == "VEC4" ? 4
+                                   : type == "MAT4" ? 16
                                                     : 0;
         if (typeComponents != components) return Fail("accessor of the wrong type");
         const int componentType = accessor->IntOr("componentType", 0);
@@ -305,10 +308,89 @@ private:
             for (size_t i = 0; i < vertices; ++i) primitive.indices[i] = static_cast<uint32_t>(i);
         }
         primitive.indices.resize(primitive.indices.size() / 3 * 3);  // a trailing partial triangle is no surface
+        if (primitive.normals.empty()) primitive.normals = ComputeNormals(primitive.positions, primitive.indices);
+        if (node.skin >= 0 && attributes->Find("JOINTS_0") && attributes->Find("WEIGHTS_0") &&
+            !ReadSkinning(*attributes, model.skins[static_cast<size_t>(node.skin)], primitive))
+            return false;
+        if (!ReadTargets(entry, primitive)) return false;
         const int material = entry.IntOr("material", -1);
         primitive.material = material >= 0 && static_cast<size_t>(material) < model.materials.size() ? material : -1;
         node.primitives.push_back(static_cast<int>(model.primitives.size()));
         model.primitives.push_back(std::move(primitive));
+        return true;
+    }
+
+    // Joints must name joints of the node's skin; weights are made to sum to 1
+    // (a vertex with no weight at all follows the skin's first joint).
+    bool ReadSkinning(const JsonValue& attributes, const GlbSkin& skin, GlbPrimitive& primitive) {
+        std::vector<float> joints;
+        const JsonValue* accessor = Entry("accessors", attributes.IntOr("JOINTS_0", -1));
+        const int componentType = accessor ? accessor->IntOr("componentType", 0) : 0;
+        if (componentType != 5121 && componentType != 5123) return Fail("joints must be unsigned bytes or shorts");
+        if (!Accessor(attributes.IntOr("JOINTS_0", -1), 4, joints) ||
+            !Accessor(attributes.IntOr("WEIGHTS_0", -1), 4, primitive.weights))
+            return false;
+        if (joints.size() != primitive.positions.size() / 3 * 4 || primitive.weights.size() != joints.size())
+            return Fail("joint or weight count differs");
+        primitive.joints.resize(joints.size());
+        for (size_t i = 0; i < joints.size(); ++i) {
+            if (!(joints[i] >= 0.0f && joints[i] < static_cast<float>(skin.joints.size())))
+                return Fail("joint beyond the skin's joints");
+            primitive.joints[i] = static_cast<uint16_t>(joints[i]);
+        }
+        for (size_t v = 0; v < joints.size(); v += 4) {
+            float* w = &primitive.weights[v];
+            float sum = 0.0f;
+            for (int k = 0; k < 4; ++k) sum += w[k] = std::max(w[k], 0.0f);
+            if (sum > 0.0f)
+                for (int k = 0; k < 4; ++k) w[k] /= sum;
+            else
+                w[0] = 1.0f, primitive.joints[v] = 0;
+        }
+        return true;
+    }
+
+    bool ReadTargets(const JsonValue& entry, GlbPrimitive& primitive) {
+        const JsonValue* targets = entry.Find("targets");
+        if (!targets) return true;
+        if (!targets->IsArray()) return Fail("morph targets are not a list");
+        for (const JsonValue& target : targets->items) {
+            if (!target.IsObject()) return Fail("a morph target is not an object");
+            GlbMorphTarget out;
+            if (target.Find("POSITION") && !Accessor(target.IntOr("POSITION", -1), 3, out.positions)) return false;
+            if (target.Find("NORMAL") && !Accessor(target.IntOr("NORMAL", -1), 3, out.normals)) return false;
+            const size_t size = primitive.positions.size();
+            if ((!out.positions.empty() && out.positions.size() != size) ||
+                (!out.normals.empty() && out.normals.size() != size))
+                return Fail("morph target count differs");
+            primitive.targets.push_back(std::move(out));
+        }
+        return true;
+    }
+
+    bool ReadSkins(GlbModel& model) {
+        const size_t nodes = Count("nodes");
+        for (size_t i = 0; i < Count("skins"); ++i) {
+            const JsonValue* entry = Entry("skins", static_cast<int>(i));
+            const JsonValue* joints = entry ? entry->Find("joints") : nullptr;
+            if (!joints || !joints->IsArray() || joints->items.empty()) return Fail("skin without joints");
+            GlbSkin skin;
+            for (const JsonValue& joint : joints->items) {
+                const double j = joint.IsNumber() ? joint.number : -1;
+                if (!(j >= 0 && j < static_cast<double>(nodes))) return Fail("skin joint out of range");
+                skin.joints.push_back(static_cast<int>(j));
+            }
+            skin.inverseBind.assign(skin.joints.size(), Identity());
+            if (entry->Find("inverseBindMatrices")) {
+                std::vector<float> matrices;
+                if (!Accessor(entry->IntOr("inverseBindMatrices", -1), 16, matrices)) return false;
+                if (matrices.size() != skin.joints.size() * 16) return Fail("inverse bind matrices differ in count");
+                for (size_t j = 0; j < skin.joints.size(); ++j)
+                    std::copy(matrices.begin() + static_cast<std::ptrdiff_t>(j * 16),
+                              matrices.begin() + static_cast<std::ptrdiff_t>(j * 16 + 16), skin.inverseBind[j].begin());
+            }
+            model.skins.push_back(std::move(skin));
+        }
         return true;
     }
 
@@ -344,9 +426,38 @@ private:
             const JsonValue* mesh = Entry("meshes", entry->IntOr("mesh", -1));
             const JsonValue* primitives = mesh ? mesh->Find("primitives") : nullptr;
             if (!primitives || !primitives->IsArray()) return Fail("node names a missing mesh");
+            GlbNode& node = model.nodes[i];
+            if (entry->Find("skin")) {
+                node.skin = entry->IntOr("skin", -1);
+                if (node.skin < 0 || static_cast<size_t>(node.skin) >= model.skins.size())
+                    return Fail("node names a missing skin");
+            }
             for (const JsonValue& primitive : primitives->items)
-                if (!primitive.IsObject() || !ReadPrimitive(primitive, model, model.nodes[i]))
+                if (!primitive.IsObject() || !ReadPrimitive(primitive, model, node))
                     return Fail(error_.empty() ? "bad primitive" : error_);
+            if (!MorphWeights(*entry, *mesh, model, node)) return false;
+        }
+        return true;
+    }
+
+    // Every primitive of a mesh has the same number of targets; the node's
+    // weights, else the mesh's, give their rest values.
+    bool MorphWeights(const JsonValue& entry, const JsonValue& mesh, GlbModel& model, GlbNode& node) {
+        size_t targets = 0;
+        for (size_t k = 0; k < node.primitives.size(); ++k) {
+            const size_t count = model.primitives[static_cast<size_t>(node.primitives[k])].targets.size();
+            if (k > 0 && count != targets) return Fail("primitives of a mesh differ in morph targets");
+            targets = count;
+        }
+        if (targets == 0) return true;
+        node.morphWeights.assign(targets, 0.0f);
+        const JsonValue* weights = entry.Find("weights") ? entry.Find("weights") : mesh.Find("weights");
+        if (!weights) return true;
+        if (!weights->IsArray() || weights->items.size() != targets) return Fail("morph weights differ in count");
+        for (size_t k = 0; k < targets; ++k) {
+            if (!weights->items[k].IsNumber() || !std::isfinite(weights->items[k].number))
+                return Fail("bad morph weight");
+            node.morphWeights[k] = static_cast<float>(weights->items[k].number);
         }
         return true;
     }
@@ -363,11 +474,14 @@ private:
             out.path = GlbChannel::Path::Scale;
         else if (path == "rotation")
             out.path = GlbChannel::Path::Rotation, components = 4;
+        else if (path == "weights")
+            out.path = GlbChannel::Path::Weights;
         else
-            return true;  // morph weights and extensions are not animated here
+            return true;  // extensions are not animated here
         out.node = target->IntOr("node", -1);
         if (out.node < 0 || static_cast<size_t>(out.node) >= model.nodes.size())
             return Fail("animated node out of range");
+        if (out.path == GlbChannel::Path::Weights) components = 1;  // one number per target and key
         const JsonValue* samplers = animation.Find("samplers");
         const int index = channel.IntOr("sampler", -1);
         if (!samplers || !samplers->IsArray() || index < 0 || static_cast<size_t>(index) >= samplers->items.size())
@@ -379,9 +493,16 @@ private:
         if (!Accessor(sampler.IntOr("input", -1), 1, out.times) ||
             !Accessor(sampler.IntOr("output", -1), components, values))
             return false;
-        const size_t keys = out.times.size(), width = static_cast<size_t>(components);
         // A cubic spline key holds in-tangent, value, out-tangent: keep the values.
         const size_t stride = interpolation == "CUBICSPLINE" ? 3 : 1;
+        if (out.path == GlbChannel::Path::Weights) {
+            // The targets are counted by the node's mesh; an animation file
+            // without the mesh tells the count by its numbers per key.
+            const size_t targets = model.nodes[static_cast<size_t>(out.node)].morphWeights.size();
+            out.weightCount = targets ? targets : values.size() / (out.times.size() * stride);
+            if (out.weightCount == 0) return Fail("morph weight channel without weights");
+        }
+        const size_t keys = out.times.size(), width = out.Width();
         if (values.size() != keys * width * stride) return Fail("animation keys and values differ in count");
         for (size_t k = 0; k < keys; ++k) {
             const size_t from = (k * stride + (stride == 3 ? 1 : 0)) * width;
@@ -412,6 +533,31 @@ private:
 };
 
 }  // namespace
+
+std::vector<float> ComputeNormals(const std::vector<float>& positions, const std::vector<uint32_t>& indices) {
+    // The unnormalised cross product is twice the face's area, so summing it
+    // weights each face by its area.
+    std::vector<double> sums(positions.size(), 0.0);
+    for (size_t t = 0; t + 2 < indices.size(); t += 3) {
+        const float* a = &positions[static_cast<size_t>(indices[t]) * 3];
+        const float* b = &positions[static_cast<size_t>(indices[t + 1]) * 3];
+        const float* c = &positions[static_cast<size_t>(indices[t + 2]) * 3];
+        const double ab[3] = {double(b[0]) - a[0], double(b[1]) - a[1], double(b[2]) - a[2]};
+        const double ac[3] = {double(c[0]) - a[0], double(c[1]) - a[1], double(c[2]) - a[2]};
+        const double n[3] = {ab[1] * ac[2] - ab[2] * ac[1], ab[2] * ac[0] - ab[0] * ac[2],
+                             ab[0] * ac[1] - ab[1] * ac[0]};
+        for (size_t k = 0; k < 3; ++k)
+            for (size_t axis = 0; axis < 3; ++axis) sums[static_cast<size_t>(indices[t + k]) * 3 + axis] += n[axis];
+    }
+    std::vector<float> normals(positions.size());
+    for (size_t v = 0; v + 2 < sums.size(); v += 3) {
+        const double length = std::sqrt(sums[v] * sums[v] + sums[v + 1] * sums[v + 1] + sums[v + 2] * sums[v + 2]);
+        const bool usable = length > 1e-20 && std::isfinite(length);
+        for (size_t axis = 0; axis < 3; ++axis)
+            normals[v + axis] = usable ? static_cast<float>(sums[v + axis] / length) : (axis == 1 ? 1.0f : 0.0f);
+    }
+    return normals;
+}
 
 bool LooksLikeGlb(std::string_view bytes) {
     return bytes.size() >= 12 && Word(bytes, 0) == kMagic;

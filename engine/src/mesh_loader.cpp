@@ -1,7 +1,7 @@
 // QX_LoadObject and the calls that read what it loaded: object box and nodes.
 // A mesh file is read whole through the file callback, checked, converted to
-// engine axes with every node's transform applied (objects are drawn as one
-// rigid mesh whose nodes can be hidden), and only then replaces the slot.
+// engine axes with every node's transform applied (skinned primitives stay in
+// their skin's bind space), and only then replaces the slot.
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -62,14 +62,58 @@ std::vector<int> RegisterMaterials(const GlbModel& model) {
     return numbers;
 }
 
+// A skin with more joints than the shader holds is drawn rigidly instead.
+bool Drawable(const GlbSkin& skin) {
+    return skin.joints.size() <= kMaxJoints;
+}
+
+void AddSkins(const GlbModel& model, ObjectSlot& object) {
+    size_t first = 0;
+    for (const GlbSkin& skin : model.skins) {
+        object.skins.push_back({skin.joints, skin.inverseBind, first});
+        first += skin.joints.size();
+        if (!Drawable(skin)) ReportOnce("a skin has more than 64 joints; drawn without skinning");
+    }
+    std::vector<GlbMatrix> rest;
+    for (const GlbNode& node : model.nodes) rest.push_back(node.world);
+    SetJointRows(object, rest);
+}
+
+// Morph offsets are directions: they turn with the node's transform (rigid
+// parts) or stay in bind space (skinned parts), then change axes.
+std::vector<float> StoredOffsets(const std::vector<float>& offsets, const GlbMatrix* turn) {
+    std::vector<float> out(offsets.size());
+    for (size_t v = 0; v + 2 < offsets.size(); v += 3) {
+        Vec3 d{offsets[v], offsets[v + 1], offsets[v + 2]};
+        if (turn) d = Transform(*turn, d.x, d.y, d.z, 0.0f);
+        const Vec3 e = FromGltf(d.x, d.y, d.z);
+        out[v] = e.x, out[v + 1] = e.y, out[v + 2] = e.z;
+    }
+    return out;
+}
+
+void AddMorphs(const GlbNode& node, int nodeNumber, const GlbPrimitive& primitive, uint32_t firstVertex,
+               const GlbMatrix* turn, ObjectSlot& object) {
+    if (primitive.targets.empty() || primitive.targets.size() != node.morphWeights.size()) return;
+    MorphSet set;
+    set.node = nodeNumber;
+    set.firstVertex = firstVertex;
+    set.vertexCount = static_cast<uint32_t>(primitive.positions.size() / 3);
+    for (const GlbMorphTarget& target : primitive.targets) {
+        set.positionOffsets.push_back(StoredOffsets(target.positions, turn));
+        set.normalOffsets.push_back(StoredOffsets(target.normals, turn));
+    }
+    set.restWeights = node.morphWeights;
+    set.weights = node.morphWeights;
+    set.verticesStale = true;
+    object.morphs.push_back(std::move(set));
+}
+
 ObjectSlot Build(const GlbModel& model) {
     ObjectSlot object;
     const std::vector<int> materials = RegisterMaterials(model);
-    std::vector<CollisionTriangle> triangles;
-    object.boxMin = {std::numeric_limits<float>::max(), std::numeric_limits<float>::max(),
-                     std::numeric_limits<float>::max()};
-    object.boxMax = {std::numeric_limits<float>::lowest(), std::numeric_limits<float>::lowest(),
-                     std::numeric_limits<float>::lowest()};
+    AddSkins(model, object);
+    std::vector<MeshPart> partOfVertex;  // for the rest-pose positions of skinned vertices
     for (size_t n = 0; n < model.nodes.size(); ++n) {
         const GlbNode& node = model.nodes[n];
         object.nodes.push_back({node.name, true});
@@ -77,39 +121,47 @@ ObjectSlot Build(const GlbModel& model) {
             const GlbPrimitive& primitive = model.primitives[static_cast<size_t>(p)];
             const uint32_t base = static_cast<uint32_t>(object.vertices.size());
             const size_t count = primitive.positions.size() / 3;
+            // A skinned primitive stays in bind space: its joints place it, not its node.
+            const bool skinned =
+                node.skin >= 0 && !primitive.joints.empty() && Drawable(model.skins[static_cast<size_t>(node.skin)]);
+            const GlbMatrix* turn = skinned ? nullptr : &node.world;
             for (size_t v = 0; v < count; ++v) {
                 const float* p3 = &primitive.positions[v * 3];
-                const Vec3 at = Transform(node.world, p3[0], p3[1], p3[2], 1.0f);
+                const float* n3 = &primitive.normals[v * 3];
+                const Vec3 at = turn ? Transform(*turn, p3[0], p3[1], p3[2], 1.0f) : Vec3{p3[0], p3[1], p3[2]};
                 const Vec3 position = FromGltf(at.x, at.y, at.z);
-                Vec3 normal{0.0f, -1.0f, 0.0f};
-                if (!primitive.normals.empty()) {
-                    const float* n3 = &primitive.normals[v * 3];
-                    const Vec3 turned = Unit(Transform(node.world, n3[0], n3[1], n3[2], 0.0f));
-                    normal = FromGltf(turned.x, turned.y, turned.z);
-                }
+                const Vec3 turned =
+                    Unit(turn ? Transform(*turn, n3[0], n3[1], n3[2], 0.0f) : Vec3{n3[0], n3[1], n3[2]});
+                const Vec3 normal = FromGltf(turned.x, turned.y, turned.z);
                 const float u = primitive.uvs.empty() ? 0.0f : primitive.uvs[v * 2];
                 const float tv = primitive.uvs.empty() ? 0.0f : primitive.uvs[v * 2 + 1];
                 object.vertices.push_back({position.x, position.y, position.z, normal.x, normal.y, normal.z, u, tv});
-                object.boxMin = {std::min(object.boxMin.x, position.x), std::min(object.boxMin.y, position.y),
-                                 std::min(object.boxMin.z, position.z)};
-                object.boxMax = {std::max(object.boxMax.x, position.x), std::max(object.boxMax.y, position.y),
-                                 std::max(object.boxMax.z, position.z)};
             }
+            if (skinned) {
+                object.skinning.resize(base);  // rigid vertices before the first skinned one
+                for (size_t v = 0; v < count; ++v) {
+                    VertexSkin skin;
+                    for (size_t k = 0; k < 4; ++k) {
+                        skin.joints[k] = primitive.joints[v * 4 + k];
+                        skin.weights[k] = primitive.weights[v * 4 + k];
+                    }
+                    object.skinning.push_back(skin);
+                }
+            }
+            AddMorphs(node, static_cast<int>(n), primitive, base, turn, object);
             const int material = primitive.material >= 0 ? materials[static_cast<size_t>(primitive.material)] : 0;
             MeshPart part{static_cast<int>(n), material, static_cast<uint32_t>(object.indices.size()),
-                          static_cast<uint32_t>(primitive.indices.size())};
+                          static_cast<uint32_t>(primitive.indices.size()), skinned ? node.skin : -1};
             for (uint32_t index : primitive.indices) object.indices.push_back(base + index);
-            for (size_t t = 0; t + 2 < primitive.indices.size(); t += 3) {
-                auto corner = [&](size_t k) {
-                    const MeshVertex& mv = object.vertices[base + primitive.indices[t + k]];
-                    return Vec3{mv.x, mv.y, mv.z};
-                };
-                triangles.push_back({corner(0), corner(1), corner(2), material});
-            }
+            partOfVertex.resize(object.vertices.size(), part);
             if (part.indexCount > 0) object.parts.push_back(part);
         }
     }
-    if (object.vertices.empty()) object.boxMin = object.boxMax = Vec3{};
+    if (!object.skinning.empty()) object.skinning.resize(object.vertices.size());
+    if (!object.morphs.empty()) {
+        object.restVertices = object.vertices;
+        ApplyMorphWeights(object);  // rest weights other than 0 shape the stored mesh
+    }
     for (const GlbNode& node : model.nodes) {
         object.rig.push_back({node.parent, node.givenAsMatrix, node.translation, node.rotation, node.scale, node.local,
                               InverseAffine(node.world)});
@@ -117,6 +169,30 @@ ObjectSlot Build(const GlbModel& model) {
     object.turns.resize(model.nodes.size());
     // A mesh file may carry its own animation; QX_LoadAnimation replaces it.
     object.channels = model.channels;
+
+    // The queries and the box see the rest pose: skinned vertices where their
+    // joints put them at rest, the rest as stored.
+    std::vector<Vec3> rest(object.vertices.size());
+    for (uint32_t v = 0; v < rest.size(); ++v) {
+        const MeshVertex& mv = object.vertices[v];
+        rest[v] = partOfVertex[v].skin >= 0 ? PosedVertex(object, partOfVertex[v], v) : Vec3{mv.x, mv.y, mv.z};
+    }
+    object.boxMin = {std::numeric_limits<float>::max(), std::numeric_limits<float>::max(),
+                     std::numeric_limits<float>::max()};
+    object.boxMax = {std::numeric_limits<float>::lowest(), std::numeric_limits<float>::lowest(),
+                     std::numeric_limits<float>::lowest()};
+    for (const Vec3& p : rest) {
+        object.boxMin = {std::min(object.boxMin.x, p.x), std::min(object.boxMin.y, p.y),
+                         std::min(object.boxMin.z, p.z)};
+        object.boxMax = {std::max(object.boxMax.x, p.x), std::max(object.boxMax.y, p.y),
+                         std::max(object.boxMax.z, p.z)};
+    }
+    if (rest.empty()) object.boxMin = object.boxMax = Vec3{};
+    std::vector<CollisionTriangle> triangles;
+    for (const MeshPart& part : object.parts)
+        for (uint32_t t = part.firstIndex; t + 2 < part.firstIndex + part.indexCount; t += 3)
+            triangles.push_back(
+                {rest[object.indices[t]], rest[object.indices[t + 1]], rest[object.indices[t + 2]], part.material});
     object.collision = CollisionMesh(std::move(triangles));
     return object;
 }

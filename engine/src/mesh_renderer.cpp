@@ -27,6 +27,12 @@ constexpr const char* kVertexShader = R"(
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec3 normal;
 layout(location = 2) in vec2 textureCoordinate;
+#ifdef SKINNED
+layout(location = 3) in uvec4 jointIndex;
+layout(location = 4) in vec4 jointWeight;
+// Each joint: the top three rows of its matrix, so that vec4(p, 1) * joint is the moved point.
+uniform mat3x4 joints[64];
+#endif
 uniform mat4 model;
 uniform mat4 viewProjection;
 uniform mat3 turn;
@@ -38,9 +44,17 @@ out vec3 worldNormal;
 out vec2 uv;
 out float viewDepth;
 void main() {
-    vec4 world = model * vec4(position, 1.0);
+    vec3 p = position;
+    vec3 n = normal;
+#ifdef SKINNED
+    mat3x4 blend = joints[jointIndex.x] * jointWeight.x + joints[jointIndex.y] * jointWeight.y +
+                   joints[jointIndex.z] * jointWeight.z + joints[jointIndex.w] * jointWeight.w;
+    p = vec4(position, 1.0) * blend;
+    n = vec4(normal, 0.0) * blend;
+#endif
+    vec4 world = model * vec4(p, 1.0);
     worldPosition = world.xyz;
-    worldNormal = turn * normal;
+    worldNormal = turn * n;
     uv = textureCoordinate + uvOffset;
     viewDepth = dot(world.xyz - eye, forward);
     gl_Position = viewProjection * world;
@@ -49,7 +63,12 @@ void main() {
 
 // Compiled twice: with ALPHA_TEST for masked and blended materials, without
 // for opaque ones, because a shader that may discard fragments turns off the
-// early depth test that saves most of the shading of hidden surfaces.
+// early depth test that saves most of the shading of hidden surfaces. The
+// vertex shader is compiled with and without SKINNED, so rigid meshes pay
+// nothing for skinning (a software rasteriser runs both sides of a branch),
+// and the fragment shader with and without OMNI: the omni-light loop costs
+// about 40 % of the frame on llvmpipe even with no light on, so frames
+// without omni lights use the program without it.
 constexpr const char* kFragmentShader = R"(
 in vec3 worldPosition;
 in vec3 worldNormal;
@@ -82,12 +101,14 @@ void main() {
         vec3 n = normalize(worldNormal);
         if (dot(n, eye - worldPosition) < 0.0) n = -n;
         vec3 light = lightColour * (ambient + max(dot(n, -lightDirection), 0.0));
+#ifdef OMNI
         for (int i = 0; i < omniCount; ++i) {
             vec3 toLight = omniPosition[i] - worldPosition;
             float distance = length(toLight);
             float falloff = max(1.0 - distance / max(omniRange[i], 0.0001), 0.0);
             light += omniColour[i] * falloff * max(dot(n, toLight / max(distance, 0.0001)), 0.0);
         }
+#endif
         rgb *= light;
     }
     if (fogged) {
@@ -99,7 +120,7 @@ void main() {
 )";
 
 struct Uniforms {
-    GLint model, viewProjection, turn, eye, forward, uvOffset, picture, tint, alphaCut, lit, lightDirection,
+    GLint joints, model, viewProjection, turn, eye, forward, uvOffset, picture, tint, alphaCut, lit, lightDirection,
         lightColour, ambient, omniCount, omniPosition, omniColour, omniRange, fogged, fogColour, fogRange;
 };
 
@@ -109,8 +130,10 @@ struct ShaderProgram {
 };
 
 struct Renderer {
-    ShaderProgram solid, cutout;
-    const ShaderProgram* active = nullptr;
+    // Indexed [skinned][alpha test][omni lights].
+    ShaderProgram programs[2][2][2];
+    bool omni = false;  // any omni light on in this frame
+    ShaderProgram* active = nullptr;
     GLuint spriteArray = 0, spriteBuffer = 0;
     Texture white;
     // Filtering lives in sampler objects: switching them per draw costs far
@@ -129,27 +152,48 @@ void SetVertexLayout() {
     glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, u)));
 }
 
-// Buffers are made the first time an object is drawn, so loading works headless.
+// Buffers are made the first time an object is drawn, so loading works
+// headless. Morph targets change the vertices; they are sent again then.
 bool Upload(ObjectSlot& object) {
-    if (object.gpu.vertexArray) return true;
     if (object.vertices.empty()) return false;
     GpuMesh& gpu = object.gpu;
+    const auto vertexBytes = static_cast<GLsizeiptr>(object.vertices.size() * sizeof(MeshVertex));
+    if (gpu.vertexArray) {
+        if (object.verticesChanged) {
+            glBindBuffer(GL_ARRAY_BUFFER, gpu.vertexBuffer);
+            glBufferSubData(GL_ARRAY_BUFFER, 0, vertexBytes, object.vertices.data());
+            object.verticesChanged = false;
+        }
+        return true;
+    }
     glGenVertexArrays(1, &gpu.vertexArray);
     glGenBuffers(1, &gpu.vertexBuffer);
     glGenBuffers(1, &gpu.indexBuffer);
     glBindVertexArray(gpu.vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, gpu.vertexBuffer);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(object.vertices.size() * sizeof(MeshVertex)),
-                 object.vertices.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, vertexBytes, object.vertices.data(),
+                 object.morphs.empty() ? GL_STATIC_DRAW : GL_DYNAMIC_DRAW);
+    object.verticesChanged = false;
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.indexBuffer);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(object.indices.size() * sizeof(uint32_t)),
                  object.indices.data(), GL_STATIC_DRAW);
     SetVertexLayout();
+    if (!object.skinning.empty()) {
+        glGenBuffers(1, &gpu.skinBuffer);
+        glBindBuffer(GL_ARRAY_BUFFER, gpu.skinBuffer);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(object.skinning.size() * sizeof(VertexSkin)),
+                     object.skinning.data(), GL_STATIC_DRAW);
+        const auto stride = static_cast<GLsizei>(sizeof(VertexSkin));
+        glEnableVertexAttribArray(3);
+        glVertexAttribIPointer(3, 4, GL_UNSIGNED_SHORT, stride, reinterpret_cast<void*>(offsetof(VertexSkin, joints)));
+        glEnableVertexAttribArray(4);
+        glVertexAttribPointer(4, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(VertexSkin, weights)));
+    }
     glBindVertexArray(0);
     return true;
 }
 
-void Use(const ShaderProgram& program) {
+void Use(ShaderProgram& program) {
     if (g_renderer.active == &program) return;
     g_renderer.active = &program;
     glUseProgram(program.id);
@@ -157,12 +201,12 @@ void Use(const ShaderProgram& program) {
 
 // Material settings shared by mesh parts and sprites; chooses the program, so
 // it comes before any other uniform of the draw.
-void ApplyMaterial(int number, const Colour& colour, bool fogged, bool sceneLit) {
+void ApplyMaterial(int number, const Colour& colour, bool fogged, bool sceneLit, bool skinned = false) {
     static const Material kPlain{};
     const Material* found = FindMaterial(number);
     const Material& m = found ? *found : kPlain;
     const bool cut = m.masked || m.blend != BlendMode::Opaque || colour[3] < 1.0f;
-    Use(cut ? g_renderer.cutout : g_renderer.solid);
+    Use(g_renderer.programs[skinned ? 1 : 0][cut ? 1 : 0][g_renderer.omni ? 1 : 0]);
     const Uniforms& u = g_renderer.active->u;
     const int shown = m.frame && MaterialHasPicture(m.frame) ? m.frame : number;
     const Texture* texture = MaterialTexture(shown);
@@ -190,7 +234,7 @@ BlendMode BlendOf(int material) {
     return m ? m->blend : BlendMode::Opaque;
 }
 
-void SetFrameUniforms(const ShaderProgram& program) {
+void SetFrameUniforms(ShaderProgram& program) {
     Use(program);
     const SceneState& scene = Scene();
     const Display& display = CurrentDisplay();
@@ -240,9 +284,18 @@ std::array<float, 16> Multiply4(const std::array<float, 16>& a, const std::array
 
 void DrawPart(const QueuedObject& queued, const ObjectSlot& object, size_t part) {
     const MeshPart& p = object.parts[part];
-    ApplyMaterial(p.material, queued.partColours[part], queued.fogged, true);
+    const bool skinned = p.skin >= 0 && static_cast<size_t>(p.skin) < object.skins.size();
+    ApplyMaterial(p.material, queued.partColours[part], queued.fogged, true, skinned);
     const Uniforms& u = g_renderer.active->u;
-    if (static_cast<size_t>(p.node) < queued.pose.size()) {
+    if (skinned) {
+        // The joints place the vertices in the object's space; the object's placement follows.
+        const SkinRig& skin = object.skins[static_cast<size_t>(p.skin)];
+        if ((skin.firstJoint + skin.joints.size()) * kJointFloats <= queued.jointRows.size())
+            glUniformMatrix3x4fv(u.joints, static_cast<GLsizei>(skin.joints.size()), GL_FALSE,
+                                 &queued.jointRows[skin.firstJoint * kJointFloats]);
+        glUniformMatrix4fv(u.model, 1, GL_FALSE, queued.model.data());
+        glUniformMatrix3fv(u.turn, 1, GL_TRUE, queued.turn.data());
+    } else if (static_cast<size_t>(p.node) < queued.pose.size()) {
         // A posed node: its pose first, then the object's placement. Normals
         // turn with the upper 3 x 3 (the shader makes them unit length again).
         const std::array<float, 16> model = Multiply4(queued.model, queued.pose[static_cast<size_t>(p.node)]);
@@ -309,24 +362,30 @@ const Texture& WhiteTexture() {
     return g_renderer.white;
 }
 
-bool Link(ShaderProgram& program, const char* defines) {
-    const std::string prefix = std::string("#version 330 core\n") + defines;
-    program.id = LinkProgram("#version 330 core\n", kVertexShader, prefix.c_str(), kFragmentShader, "3D");
+bool Link(ShaderProgram& program, bool skinned, bool alphaTest, bool omni) {
+    const std::string vertexPrefix = std::string("#version 330 core\n") + (skinned ? "#define SKINNED\n" : "");
+    const std::string fragmentPrefix =
+        std::string("#version 330 core\n") + (alphaTest ? "#define ALPHA_TEST\n" : "") + (omni ? "#define OMNI\n" : "");
+    program.id = LinkProgram(vertexPrefix.c_str(), kVertexShader, fragmentPrefix.c_str(), kFragmentShader, "3D");
     if (!program.id) return false;
     auto at = [&program](const char* name) { return glGetUniformLocation(program.id, name); };
-    program.u = Uniforms{at("model"),          at("viewProjection"), at("turn"),    at("eye"),       at("forward"),
-                         at("uvOffset"),       at("picture"),        at("tint"),    at("alphaCut"),  at("lit"),
-                         at("lightDirection"), at("lightColour"),    at("ambient"), at("omniCount"), at("omniPosition"),
-                         at("omniColour"),     at("omniRange"),      at("fogged"),  at("fogColour"), at("fogRange")};
+    program.u = Uniforms{at("joints"),       at("model"),          at("viewProjection"), at("turn"),    at("eye"),
+                         at("forward"),      at("uvOffset"),       at("picture"),        at("tint"),    at("alphaCut"),
+                         at("lit"),          at("lightDirection"), at("lightColour"),    at("ambient"), at("omniCount"),
+                         at("omniPosition"), at("omniColour"),     at("omniRange"),      at("fogged"),  at("fogColour"),
+                         at("fogRange")};
     return true;
 }
 
 bool CreateMeshRenderer() {
     Renderer& r = g_renderer;
-    if (!Link(r.solid, "") || !Link(r.cutout, "#define ALPHA_TEST\n")) {
-        DestroyMeshRenderer();
-        return false;
-    }
+    for (int skinned = 0; skinned < 2; ++skinned)
+        for (int alphaTest = 0; alphaTest < 2; ++alphaTest)
+            for (int omni = 0; omni < 2; ++omni)
+                if (!Link(r.programs[skinned][alphaTest][omni], skinned != 0, alphaTest != 0, omni != 0)) {
+                    DestroyMeshRenderer();
+                    return false;
+                }
     glGenVertexArrays(1, &r.spriteArray);
     glGenBuffers(1, &r.spriteBuffer);
     glBindVertexArray(r.spriteArray);
@@ -354,13 +413,16 @@ void DestroyMeshRenderer() {
     if (r.nearestSampler) glDeleteSamplers(1, &r.nearestSampler);
     if (r.spriteBuffer) glDeleteBuffers(1, &r.spriteBuffer);
     if (r.spriteArray) glDeleteVertexArrays(1, &r.spriteArray);
-    if (r.solid.id) glDeleteProgram(r.solid.id);
-    if (r.cutout.id) glDeleteProgram(r.cutout.id);
+    for (auto& byTest : r.programs)
+        for (auto& byOmni : byTest)
+            for (ShaderProgram& program : byOmni)
+                if (program.id) glDeleteProgram(program.id);
     r = Renderer{};
 }
 
 void ReleaseGpuMesh(GpuMesh& gpu) {
     if (gpu.vertexArray && HasGl()) {
+        if (gpu.skinBuffer) glDeleteBuffers(1, &gpu.skinBuffer);
         glDeleteBuffers(1, &gpu.vertexBuffer);
         glDeleteBuffers(1, &gpu.indexBuffer);
         glDeleteVertexArrays(1, &gpu.vertexArray);
@@ -369,17 +431,23 @@ void ReleaseGpuMesh(GpuMesh& gpu) {
 }
 
 void DrawScene(const SceneQueue& scene) {
-    if (!g_renderer.solid.id || (scene.objects.empty() && scene.sprites.empty() && scene.lines.empty())) return;
+    if (!g_renderer.programs[0][0][0].id || (scene.objects.empty() && scene.sprites.empty() && scene.lines.empty()))
+        return;
     Display& display = CurrentDisplay();
     glViewport(0, 0, display.drawableWidth, display.drawableHeight);
-    // The background drawn before leaves no depth: the scene starts from a clear depth buffer.
+    // The background drawn before leaves no depth: the scene starts from a
+    // clear depth buffer (QX_ClearRGB's, when nothing has drawn with depth since).
     glDepthMask(GL_TRUE);
-    glClear(GL_DEPTH_BUFFER_BIT);
+    if (!display.depthClear) glClear(GL_DEPTH_BUFFER_BIT);
+    display.depthClear = false;
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_CULL_FACE);
     g_renderer.active = nullptr;  // the 2D drawing may have changed the program
-    SetFrameUniforms(g_renderer.cutout);
-    SetFrameUniforms(g_renderer.solid);
+    g_renderer.omni = false;
+    for (const OmniLight& omni : Scene().omni) g_renderer.omni = g_renderer.omni || omni.on;
+    for (auto& byTest : g_renderer.programs)
+        for (auto& byOmni : byTest)
+            for (ShaderProgram& program : byOmni) SetFrameUniforms(program);
 
     struct Later {
         float depth;

@@ -7,8 +7,20 @@
 namespace kelvo::qx {
 namespace {
 
+GlbMatrix FromRotation(const Rotation& r) {
+    // Row-major 3 x 3 to column-major 4 x 4.
+    return {r[0], r[3], r[6], 0, r[1], r[4], r[7], 0, r[2], r[5], r[8], 0, 0, 0, 0, 1};
+}
+
+Vec3 Apply(const float* m, float x, float y, float z, float w) {
+    return {m[0] * x + m[4] * y + m[8] * z + m[12] * w, m[1] * x + m[5] * y + m[9] * z + m[13] * w,
+            m[2] * x + m[6] * y + m[10] * z + m[14] * w};
+}
+
+}  // namespace
+
 // The half turn about x between glTF axes and engine axes is its own inverse.
-GlbMatrix FlipAxes(const GlbMatrix& m) {
+GlbMatrix ToEngineAxes(const GlbMatrix& m) {
     GlbMatrix out = m;
     for (int column = 0; column < 4; ++column)
         for (int row = 0; row < 4; ++row) {
@@ -17,13 +29,6 @@ GlbMatrix FlipAxes(const GlbMatrix& m) {
         }
     return out;
 }
-
-GlbMatrix FromRotation(const Rotation& r) {
-    // Row-major 3 x 3 to column-major 4 x 4.
-    return {r[0], r[3], r[6], 0, r[1], r[4], r[7], 0, r[2], r[5], r[8], 0, 0, 0, 0, 1};
-}
-
-}  // namespace
 
 GlbMatrix InverseAffine(const GlbMatrix& m) {
     // Column-major: element (row, column) is m[column * 4 + row].
@@ -54,7 +59,8 @@ GlbMatrix InverseAffine(const GlbMatrix& m) {
 }
 
 void SampleChannel(const GlbChannel& channel, float seconds, float* out) {
-    const size_t width = channel.path == GlbChannel::Path::Rotation ? 4 : 3;
+    const size_t width = channel.Width();
+    if (width == 0 || channel.values.size() < channel.times.size() * width) return;
     const std::vector<float>& times = channel.times;
     if (times.empty()) return;
     auto key = [&](size_t k) { return &channel.values[k * width]; };
@@ -73,10 +79,11 @@ void SampleChannel(const GlbChannel& channel, float seconds, float* out) {
     const float* a = key(k);
     const float* b = key(next);
     // Rotations take the shorter way round, then are made unit length again.
+    const bool rotation = channel.path == GlbChannel::Path::Rotation;
     float sign = 1.0f;
-    if (width == 4 && a[0] * b[0] + a[1] * b[1] + a[2] * b[2] + a[3] * b[3] < 0.0f) sign = -1.0f;
+    if (rotation && a[0] * b[0] + a[1] * b[1] + a[2] * b[2] + a[3] * b[3] < 0.0f) sign = -1.0f;
     for (size_t i = 0; i < width; ++i) out[i] = a[i] + (sign * b[i] - a[i]) * f;
-    if (width == 4) {
+    if (rotation) {
         const float length = std::sqrt(out[0] * out[0] + out[1] * out[1] + out[2] * out[2] + out[3] * out[3]);
         if (length > 0.0f)
             for (size_t i = 0; i < 4; ++i) out[i] /= length;
@@ -93,7 +100,7 @@ void PoseObject(ObjectSlot& object, float seconds) {
         std::array<float, 4> r = rig.rotation;
         bool animated = false;
         for (const GlbChannel& channel : object.channels) {
-            if (static_cast<size_t>(channel.node) != i) continue;
+            if (static_cast<size_t>(channel.node) != i || channel.path == GlbChannel::Path::Weights) continue;
             animated = true;
             float* target = channel.path == GlbChannel::Path::Translation ? t.data()
                             : channel.path == GlbChannel::Path::Rotation  ? r.data()
@@ -103,7 +110,7 @@ void PoseObject(ObjectSlot& object, float seconds) {
         local[i] = rig.givenAsMatrix && !animated ? rig.local : ComposeTransform(t, r, s);
         // QX_SetNode's rotation is given in engine axes about the node's own origin.
         if (i < object.turns.size() && object.turns[i])
-            local[i] = MultiplyMatrices(local[i], FlipAxes(FromRotation(*object.turns[i])));
+            local[i] = MultiplyMatrices(local[i], ToEngineAxes(FromRotation(*object.turns[i])));
     }
     std::vector<GlbMatrix> world(count);
     std::vector<bool> done(count, false);
@@ -118,7 +125,85 @@ void PoseObject(ObjectSlot& object, float seconds) {
     };
     object.pose.resize(count);
     for (size_t i = 0; i < count; ++i)
-        object.pose[i] = FlipAxes(MultiplyMatrices(worldOf(i), object.rig[i].bindWorldInverse));
+        object.pose[i] = ToEngineAxes(MultiplyMatrices(worldOf(i), object.rig[i].bindWorldInverse));
+    if (!object.skins.empty()) SetJointRows(object, world);
+    if (!object.morphs.empty()) {
+        for (MorphSet& set : object.morphs) {
+            std::vector<float> weights = set.restWeights;
+            for (const GlbChannel& channel : object.channels)
+                if (channel.path == GlbChannel::Path::Weights && channel.node == set.node &&
+                    channel.weightCount == weights.size())
+                    SampleChannel(channel, seconds, weights.data());
+            // Only a change costs the blend and the upload.
+            if (weights != set.weights) set.weights = std::move(weights), set.verticesStale = true;
+        }
+        ApplyMorphWeights(object);
+    }
+}
+
+void SetJointRows(ObjectSlot& object, const std::vector<GlbMatrix>& world) {
+    size_t jointCount = 0;
+    for (const SkinRig& skin : object.skins) jointCount += skin.joints.size();
+    object.jointRows.resize(jointCount * kJointFloats);
+    for (const SkinRig& skin : object.skins) {
+        for (size_t j = 0; j < skin.joints.size(); ++j) {
+            const size_t node = static_cast<size_t>(skin.joints[j]);
+            const GlbMatrix m = ToEngineAxes(MultiplyMatrices(
+                node < world.size() ? world[node] : GlbMatrix{1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1},
+                skin.inverseBind[j]));
+            float* rows = &object.jointRows[(skin.firstJoint + j) * kJointFloats];
+            for (size_t row = 0; row < 3; ++row)
+                for (size_t column = 0; column < 4; ++column) rows[row * 4 + column] = m[column * 4 + row];
+        }
+    }
+}
+
+void ApplyMorphWeights(ObjectSlot& object) {
+    for (MorphSet& set : object.morphs) {
+        if (!set.verticesStale) continue;
+        set.verticesStale = false;
+        for (uint32_t v = 0; v < set.vertexCount; ++v) {
+            const size_t at = set.firstVertex + v;
+            if (at >= object.vertices.size() || at >= object.restVertices.size()) break;
+            MeshVertex out = object.restVertices[at];
+            for (size_t t = 0; t < set.weights.size(); ++t) {
+                const float w = set.weights[t];
+                if (w == 0.0f) continue;
+                if (!set.positionOffsets[t].empty()) {
+                    const float* d = &set.positionOffsets[t][v * 3];
+                    out.x += w * d[0], out.y += w * d[1], out.z += w * d[2];
+                }
+                if (!set.normalOffsets[t].empty()) {
+                    const float* d = &set.normalOffsets[t][v * 3];
+                    out.nx += w * d[0], out.ny += w * d[1], out.nz += w * d[2];
+                }
+            }
+            const float length = std::sqrt(out.nx * out.nx + out.ny * out.ny + out.nz * out.nz);
+            if (length > 0.0f) out.nx /= length, out.ny /= length, out.nz /= length;
+            object.vertices[at] = out;
+        }
+        object.verticesChanged = true;
+    }
+}
+
+Vec3 PosedVertex(const ObjectSlot& object, const MeshPart& part, uint32_t vertex) {
+    const MeshVertex& v = object.vertices[vertex];
+    if (part.skin >= 0 && vertex < object.skinning.size() && static_cast<size_t>(part.skin) < object.skins.size()) {
+        const SkinRig& skin = object.skins[static_cast<size_t>(part.skin)];
+        const VertexSkin& s = object.skinning[vertex];
+        Vec3 sum;
+        for (size_t k = 0; k < 4; ++k) {
+            const float* r = &object.jointRows[(skin.firstJoint + s.joints[k]) * kJointFloats];
+            const float w = s.weights[k];
+            sum.x += w * (r[0] * v.x + r[1] * v.y + r[2] * v.z + r[3]);
+            sum.y += w * (r[4] * v.x + r[5] * v.y + r[6] * v.z + r[7]);
+            sum.z += w * (r[8] * v.x + r[9] * v.y + r[10] * v.z + r[11]);
+        }
+        return sum;
+    }
+    if (static_cast<size_t>(part.node) < object.pose.size())
+        return Apply(object.pose[static_cast<size_t>(part.node)].data(), v.x, v.y, v.z, 1.0f);
+    return {v.x, v.y, v.z};
 }
 
 }  // namespace kelvo::qx

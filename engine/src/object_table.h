@@ -25,11 +25,46 @@ struct MeshVertex {
     float u, v;
 };
 
-// A run of triangles with one material, belonging to one node.
+// The joints that move a skinned vertex: indexes into its skin's joint list
+// and weights summing to 1.
+struct VertexSkin {
+    std::array<uint16_t, 4> joints{0, 0, 0, 0};
+    std::array<float, 4> weights{1.0f, 0.0f, 0.0f, 0.0f};
+};
+
+// A run of triangles with one material, belonging to one node. A skinned
+// part's vertices are stored in the skin's bind space and drawn through its
+// skin's joint matrices instead of the node's pose.
 struct MeshPart {
     int node = 0;
     int material = 0;  // engine material number (0: none, drawn plain white)
     uint32_t firstIndex = 0, indexCount = 0;
+    int skin = -1;  // index into ObjectSlot::skins, -1 rigid
+};
+
+// Skins carry at most this many joints (the shader's joint array); a skin
+// with more is drawn rigidly in its rest pose.
+inline constexpr size_t kMaxJoints = 64;
+
+// Numbers per joint matrix: the top three rows of an affine 4 x 4, row by row.
+inline constexpr size_t kJointFloats = 12;
+
+struct SkinRig {
+    std::vector<int> joints;             // node numbers
+    std::vector<GlbMatrix> inverseBind;  // glTF axes, as the file gives them
+    size_t firstJoint = 0;               // where its matrices start in ObjectSlot::jointRows
+};
+
+// The morph targets of one primitive: offsets in the space its vertices are
+// stored in (engine axes), blended on the CPU into the vertex buffer.
+struct MorphSet {
+    int node = 0;
+    uint32_t firstVertex = 0, vertexCount = 0;
+    std::vector<std::vector<float>> positionOffsets;  // per target: x, y, z per vertex, or empty
+    std::vector<std::vector<float>> normalOffsets;    // per target: x, y, z per vertex, or empty
+    std::vector<float> restWeights;                   // without animation
+    std::vector<float> weights;                       // what the vertices hold now
+    bool verticesStale = false;                       // weights changed since the last blend
 };
 
 struct MeshNode {
@@ -39,7 +74,7 @@ struct MeshNode {
 
 // GL names of an object's buffers; zero until first drawn with a context.
 struct GpuMesh {
-    unsigned vertexArray = 0, vertexBuffer = 0, indexBuffer = 0;
+    unsigned vertexArray = 0, vertexBuffer = 0, indexBuffer = 0, skinBuffer = 0;
 };
 
 // A node's transforms as the file gives them (glTF axes), for posing.
@@ -69,6 +104,16 @@ struct ObjectSlot {
     float animationSeconds = 0.0f;               // clip time of the last QX_Animate
     std::vector<std::optional<Rotation>> turns;  // QX_SetNode: extra rotation per node
     std::vector<Pose> pose;                      // per node; empty while the object is not posed
+
+    std::vector<SkinRig> skins;
+    std::vector<VertexSkin> skinning;  // per vertex when any part is skinned, else empty
+    // Per joint of every skin: stored (bind space) vertex -> object space, in
+    // the current pose (the rest pose until posed); kJointFloats each.
+    std::vector<float> jointRows;
+
+    std::vector<MorphSet> morphs;
+    std::vector<MeshVertex> restVertices;  // the vertices without morph offsets, when there are morphs
+    bool verticesChanged = false;          // the vertex buffer must be sent again
 };
 
 // The object in slot, or nullptr when the slot is empty or out of range.

@@ -34,7 +34,10 @@ Rotation AxisRotation(float angle, float x, float y, float z) {
 }
 
 Rotation AnglesRotation(float rx, float ry, float rz) {
-    return Multiply(AxisRotation(ry, 0, 1, 0), Multiply(AxisRotation(rx, 1, 0, 0), AxisRotation(rz, 0, 0, 1)));
+    // ry is an object's heading: it turns the model's front (-z) towards
+    // (sin ry, -cos ry), heading pi/2 facing +x; that is a right-handed turn
+    // about the up direction (-y).
+    return Multiply(AxisRotation(-ry, 0, 1, 0), Multiply(AxisRotation(rx, 1, 0, 0), AxisRotation(rz, 0, 0, 1)));
 }
 
 const Rotation& CurrentPlacement() {

@@ -11,8 +11,10 @@ namespace kelvo::qx {
 EyeAxes AxesOf(const Camera& camera) {
     const float sh = std::sin(camera.heading), ch = std::cos(camera.heading);
     const float sp = std::sin(camera.pitch), cp = std::cos(camera.pitch);
-    // The eye's axes: right, down and forward form a right-handed set.
-    return EyeAxes{{-ch, 0.0f, -sh}, {-sh * sp, cp, ch * sp}, {sh * cp, sp, -ch * cp}};
+    // Heading 0 looks along +z and pi/2 along +x (the convention the program's
+    // camera aiming uses). The eye's axes: right, down and forward form a
+    // right-handed set.
+    return EyeAxes{{ch, 0.0f, -sh}, {-sh * sp, cp, -ch * sp}, {sh * cp, sp, ch * cp}};
 }
 
 bool ProjectToScreen(const Camera& camera, int width, int height, float x, float y, float z, ViewPoint& out) {

@@ -22,6 +22,7 @@ struct QueuedObject {
     bool fogged = true;
     std::vector<Colour> partColours;          // each part's material colour when added
     std::vector<std::array<float, 16>> pose;  // each node's pose when added; empty: the rest pose
+    std::vector<float> jointRows;             // the skins' joint matrices when added
 };
 
 struct QueuedSprite {

@@ -271,10 +271,10 @@ void FindNearestAreaXZ(int room, float& x, float& z, float y, int destObject, in
 FloorPoint PortalPoint(int room, int a, int b) {
     if (!ValidRoom(room)) return {};
     if (a > b) std::swap(a, b);
-    // The scan stops after AreaBoxMax entries, as the area count bounds the
-    // search in the world data this was written for.
-    const int limit = std::min(AreaCount(room), C_PORTALMAX);
-    for (int entry = 1; entry <= limit && AreaPortal[room][entry].AreaA != 0; ++entry) {
+    // Every portal is scanned: a room has more portals than areas as soon as
+    // boxes touch at corners, and a portal missed here would send the walker
+    // to (0, 0).
+    for (int entry = 1; entry <= C_PORTALMAX && AreaPortal[room][entry].AreaA != 0; ++entry) {
         const AreaPortalEntry& portal = AreaPortal[room][entry];
         if (portal.AreaA == a && portal.AreaB == b) return {portal.X, portal.Z};
     }

@@ -41,8 +41,6 @@ void ProcessTypedLine() {
     LineReady = false;
 }
 
-void ClearTextSlots() {}
-void EmptyTextSlot(int) {}
 void SetDoingVariable() {}
 
 }  // namespace kelvo

@@ -47,6 +47,9 @@ enum : int {
     VK_F10,
     VK_F11,
     VK_F12,
+    // Left control as reported by the left/right distinction; our window reports
+    // both control keys as VK_CONTROL, so this one stays up.
+    VK_LCONTROL = 0xA2,
 };
 
 // SDL_Keycode -> virtual key; 0 for keys without a code.

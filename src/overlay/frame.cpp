@@ -1,31 +1,74 @@
 #include "overlay/frame.h"
 
-#include <cstdio>
-
+#include "overlay/activities.h"
+#include "overlay/effects_hooks.h"
+#include "overlay/pointer.h"
+#include "overlay/render_label.h"
+#include "overlay/render_scene.h"
+#include "overlay/render_sprites.h"
+#include "overlay/render_state.h"
+#include "overlay/text_overlay.h"
 #include "platform/engine_binding.h"
-#include "runtime/input_state.h"
+#include "runtime/character_cameras.h"
 #include "runtime/run_state.h"
+#include "world/room_lists.h"
 
 namespace kelvo {
 
-// Until the room renderer exists, a frame is the background picture with the
-// typed line and the menu state written over it, so the window shows that the
-// program is alive and listening.
-void DrawFrame() {
-    QX_ClearObjects();
-    QX_ClearRGB(0.05f, 0.25f, 0.35f);
+namespace {
+
+constexpr int kBkgRoomPicture = 0;
+constexpr int kBkgFogColour = 1;
+
+void DrawBehindRoom() {
+    if (BkgMode == kBkgRoomPicture) {
+        QX_DrawBkg(CurrentBkgSlot, 0, 0);
+    } else if (BkgMode == kBkgFogColour) {
+        const CameraSetup* view =
+            FollowActor >= 0 && FollowActor < static_cast<int>(ViewSetup.size()) ? &ViewSetup[FollowActor] : nullptr;
+        if (view) QX_ClearRGB(view->FogR, view->FogG, view->FogB);
+    }
+}
+
+void DrawComputerScreen() {
     QX_DrawBkg(0, 0, 0);
-    char status[64];
-    const char* menu = MenuMode == 1 ? "options" : MenuMode == 2 ? "help" : QuitConfirm ? "quit? (y/n)" : "";
-    std::snprintf(status, sizeof status, "%s", menu);
-    if (status[0]) QX_AddText2(0, 20.0f, 20.0f, 0.6f, 0.6f, status);
-    if (InputLen > 0) QX_AddText2(0, 20.0f, 440.0f, 0.6f, 0.6f, InputLine);
+    QX_ClearObjects();
+    DrawPointer();
+    DrawComputer();
     QX_DrawObjects();
 }
 
-void DrawPointerLabel() {}
-void UpdatePickedObject() {}
+}  // namespace
+
+void DrawFrame() {
+    if (PictureMode) {
+        QX_DrawBkg(0, 0, 0);
+        return;
+    }
+    DrawBehindRoom();
+    if (MenuMode == 1) {
+        DrawOptions();
+        return;
+    }
+    if (MenuMode == 2) {
+        DrawHelp();
+        return;
+    }
+    if (ComputerIsOpen()) {
+        DrawComputerScreen();
+        return;
+    }
+    RenderScene();
+}
+
+void DrawPointerLabel() {
+    UpdatePointerLabel(kPointerLabelColour);
+}
+
 void HandlePickedClick() {}
-void ResetShadowSpriteCount() {}
+
+void ResetShadowSpriteCount() {
+    FrameSpriteCount = 0;
+}
 
 }  // namespace kelvo

@@ -235,20 +235,22 @@ void MainLoopPass() {
     FrameUpdate();
     if (NewRoom) PrepareRoomChange();
     UpdateCharacterCameras();
-    if (CamMode == 1) MoveFreeCamera();
+    if (CamMode == 1) FreeCameraMove();
     SmoothCamera();
     CountDownActorTimers();
-    DrawFrame();
+    if (DrawingEnabled) DrawFrame();
     if (Config.Music) MusicKeepAlive();
-    if (RunMode == RM_INTERACTIVE && !HuntRunning()) DrawPointerLabel();
-    if (!NewRoom) ShotBeforeFlip();
-    QX_PageFlip(MainWindow);
+    if (DrawingEnabled && RunMode == RM_INTERACTIVE && !HuntRunning()) DrawPointerLabel();
+    if (DrawingEnabled && !NewRoom) ShotBeforeFlip();
+    if (DrawingEnabled) QX_PageFlip(MainWindow);
     if (NewRoom) {
         Trace("NewRoom - LoadNewRoom()");
         LoadNewRoom();
-        DrawFrame();
-        ShotBeforeFlip();
-        QX_PageFlip(MainWindow);
+        if (DrawingEnabled) {
+            DrawFrame();
+            ShotBeforeFlip();
+            QX_PageFlip(MainWindow);
+        }
     }
     IdleAndTour(now);
     if ((now - RefreshTime) / 60000 >= 10) {
@@ -332,6 +334,7 @@ void InitializeHabi() {
         LoadGame1("save.001");
         Trace("LoadGame2('save.002')");
         LoadGame2("save.002");
+        SavedGameLoaded = true;
     } else if (FileExists("save.001")) {
         std::remove("save.001");
     }

@@ -21,6 +21,9 @@ void FrameUpdate();
 
 // One main-loop pass.
 void MainLoopPass();
+// Cleared by headless runs (kelvo-sim): the passes move the world without
+// drawing or flipping a frame.
+inline bool DrawingEnabled = true;
 
 struct FrameTiming {
     int ticks;

@@ -31,6 +31,19 @@ int ModelOfObject(int objnr) {
 }
 
 void SetupActors() {
+    for (int a = 1; a <= ActorMax && a < static_cast<int>(Actor.size()); ++a) {
+        ActorRecord& actor = Actor[a];
+        // A walk that starts before the actor ever stood in an area falls back
+        // to where the actor starts, never to the origin.
+        actor.LastValidXYZ = {actor.X, actor.Y, actor.Z};
+        actor.PrevX = actor.X;
+        actor.PrevZ = actor.Z;
+        actor.Speed = actor.Line3;
+        actor.LookRange = actor.Line5;
+        actor.FreeFloor = actor.Line6;
+        actor.FixedHeight = actor.Line12;
+        actor.Forward = true;
+    }
     for (int o = 1; o <= ObjectMax && o < static_cast<int>(Object.size()); ++o) {
         ObjectRecord& object = Object[o];
         object.Actor = 0;

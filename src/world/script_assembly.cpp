@@ -112,7 +112,7 @@ std::vector<OpcodeSpec> SceneOpcodes() {
         op("T_OP31", 3, flag),
         op("T_EXCLUSIONOFF", 6, one("exclusion", Ref::Exclusion)),
         op("T_EXCLUSIONON", 6, one("exclusion", Ref::Exclusion)),
-        op("T_BOOK", 6, one("book")),
+        op("T_BOOK", 6, one("book", Ref::FileName)),
         op("T_RENAME", 10, {In("object", 1, Ref::Object), In("name", 5, Ref::ObjectName)}),
         op("T_OP36", 6, one("value")),
         op("T_OP37", 34, {In("value", 1), Fl("x", 5), Fl("y", 13), Fl("z", 21), In("value2", 29)}),

@@ -385,6 +385,55 @@ struct ActorRecord {
     float FaceTarget = 0.0f;
     float FaceStart = 0.0f;
     bool ReturnToIdle = false;
+    // Movement and look-at state (behaviour/actor_movement.h, look_targets.h,
+    // vis_zones.h). `Speed` (step length per frame-factor unit) and `LookRange`
+    // are copied from the record's lines 3 and 5 by SetupActors; `FreeFloor`
+    // and `FixedHeight` from lines 6 and 12.
+    float Speed = 0.0f;
+    float LookRange = 0.0f;
+    float PrevX = 0.0f;
+    float PrevZ = 0.0f;
+    std::array<float, 3> SegmentFrom = {};
+    std::array<float, 3> SegmentTo = {};
+    bool TargetTaken = false;
+    bool StuckFlag = false;
+    int StuckTimer = 0;
+    int StuckResets = 0;
+    float TurnFactor = 0.0f;
+    bool Forward = true;
+    bool FreeFloor = false;
+    bool FixedHeight = false;
+    bool Roaming = false;
+    int MeetCooldown = 0;
+    bool FaceTurning = false;
+    int OwnBox = 0;           // Exclusion number of the box that moves with the actor
+    int FloorMaterial = 0;    // engine material under the feet
+    int WalkEffectCount = 0;  // frames since the last walk effect
+    bool Looking = false;
+    std::array<float, 3> LookPoint = {};
+    int LookObject = 0;
+    bool Outdoors = false;
+    // The user action the character carries out lives in ActionOf (behaviour/scene_actions.h).
+    // Body height, set from the mesh box when the room is loaded (the cameras,
+    // triggers and movement read it), and the actor slot of the encounter
+    // partner (0 = none; movement sets it, the cameras frame the pair).
+    float Height = 0.0f;
+    int MeetPartner = 0;
+    // Room loading (world/room_loading.h): the width movement keeps free around
+    // the actor, the height of its floor probe, the head node of its mesh, the
+    // frame handed to the engine and the ticks before the next step, whether
+    // its mesh is in its engine slot, the object it arrived through in a new
+    // room (0 = none), the scheduler's routine step set by the placement and
+    // the placement row's flag for the view logic.
+    float Radius = 0.0f;
+    float ProbeHeight = 0.0f;
+    int HeadNode = 0;
+    int ShownFrame = 0;
+    int FrameCountdown = 0;
+    bool MeshLoaded = false;
+    int ArriveObject = 0;
+    int RoutineStep = 0;
+    bool PlaceFlag = false;
 };
 
 struct ModelRecord {

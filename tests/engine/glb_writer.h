@@ -19,6 +19,21 @@ struct GlbNodeSpec {
     std::array<float, 3> translation{0, 0, 0};
     std::vector<float> uvs;  // u, v per vertex, optional
     int parent = -1;         // index of an earlier node, or -1 for a root
+    std::array<float, 4> rotation{0, 0, 0, 1};
+    // Skinning: an index into the skins given to Build, and four joints and
+    // four weights per vertex.
+    int skin = -1;
+    std::vector<uint16_t> joints;
+    std::vector<float> weights;
+    // Morph targets: position offsets per target (x, y, z per vertex) and the
+    // mesh's weights.
+    std::vector<std::vector<float>> targets;
+    std::vector<float> morphWeights;
+};
+
+struct GlbSkinSpec {
+    std::vector<int> joints;
+    std::vector<float> inverseBind;  // 16 per joint, column-major; empty: none given
 };
 
 struct GlbMaterialSpec {
@@ -27,7 +42,8 @@ struct GlbMaterialSpec {
     std::string png;  // encoded picture, optional
 };
 
-// One animated property of one node: "translation", "rotation" or "scale".
+// One animated property of one node: "translation", "rotation", "scale" or
+// "weights" (one value per morph target and key).
 struct GlbChannelSpec {
     int node = 0;
     std::string path;
@@ -39,7 +55,7 @@ struct GlbChannelSpec {
 class GlbBuilder {
 public:
     std::string Build(const std::vector<GlbNodeSpec>& nodes, const std::vector<GlbMaterialSpec>& materials,
-                      const std::vector<GlbChannelSpec>& channels = {}) {
+                      const std::vector<GlbChannelSpec>& channels = {}, const std::vector<GlbSkinSpec>& skins = {}) {
         bin_.clear();
         views_.clear();
         accessors_.clear();
@@ -49,6 +65,10 @@ public:
             const GlbNodeSpec& node = nodes[i];
             std::string entry = "{\"name\":\"" + node.name + "\",\"translation\":[" + Num(node.translation[0]) + "," +
                                 Num(node.translation[1]) + "," + Num(node.translation[2]) + "]";
+            if (node.rotation != std::array<float, 4>{0, 0, 0, 1})
+                entry += ",\"rotation\":[" + Num(node.rotation[0]) + "," + Num(node.rotation[1]) + "," +
+                         Num(node.rotation[2]) + "," + Num(node.rotation[3]) + "]";
+            if (node.skin >= 0) entry += ",\"skin\":" + std::to_string(node.skin);
             std::string children;
             for (size_t c = 0; c < nodes.size(); ++c)
                 if (nodes[c].parent == static_cast<int>(i)) {
@@ -61,12 +81,25 @@ public:
                 std::string attributes = "\"POSITION\":" + std::to_string(position);
                 if (!node.uvs.empty())
                     attributes += ",\"TEXCOORD_0\":" + std::to_string(AddFloats(node.uvs, 2, "VEC2"));
+                if (!node.joints.empty()) {
+                    attributes += ",\"JOINTS_0\":" + std::to_string(AddShorts(node.joints)) +
+                                  ",\"WEIGHTS_0\":" + std::to_string(AddFloats(node.weights, 4, "VEC4"));
+                }
                 const int index = AddIndices(node.indices);
                 std::string primitive = "{\"attributes\":{" + attributes + "},\"indices\":" + std::to_string(index);
                 if (node.material >= 0) primitive += ",\"material\":" + std::to_string(node.material);
+                if (!node.targets.empty()) {
+                    primitive += ",\"targets\":[";
+                    for (size_t t = 0; t < node.targets.size(); ++t)
+                        primitive += std::string(t ? "," : "") +
+                                     "{\"POSITION\":" + std::to_string(AddFloats(node.targets[t], 3, "VEC3")) + "}";
+                    primitive += "]";
+                }
                 primitive += "}";
                 if (meshCount) meshes += ",";
-                meshes += std::string("{\"primitives\":[") + primitive + "]}";
+                meshes += std::string("{\"primitives\":[") + primitive + "]";
+                if (!node.morphWeights.empty()) meshes += ",\"weights\":" + List(node.morphWeights);
+                meshes += "}";
                 entry += ",\"mesh\":" + std::to_string(meshCount++);
             }
             if (i) nodeList += ",";
@@ -92,8 +125,8 @@ public:
         for (size_t i = 0; i < channels.size(); ++i) {
             const GlbChannelSpec& c = channels[i];
             const int input = AddFloats(c.times, 1, "SCALAR");
-            const int output =
-                AddFloats(c.values, c.path == "rotation" ? 4 : 3, c.path == "rotation" ? "VEC4" : "VEC3");
+            const int width = c.path == "rotation" ? 4 : c.path == "weights" ? 1 : 3;
+            const int output = AddFloats(c.values, width, width == 4 ? "VEC4" : width == 1 ? "SCALAR" : "VEC3");
             if (i) samplers += ",";
             samplers += std::string("{\"input\":") + std::to_string(input) + ",\"output\":" + std::to_string(output) +
                         ",\"interpolation\":\"" + c.interpolation + "\"}";
@@ -102,13 +135,26 @@ public:
                            ",\"target\":{\"node\":" + std::to_string(c.node) + ",\"path\":\"" + c.path + "\"}}";
         }
         std::string json = "{\"asset\":{\"version\":\"2.0\"},\"scene\":0,\"nodes\":[" + nodeList + "],\"meshes\":[" +
-                           meshes + "],\"materials\":[" + materialList + "],\"accessors\":[" + Join(accessors_) +
-                           "],\"bufferViews\":[" + Join(views_) +
-                           "],\"buffers\":[{\"byteLength\":" + std::to_string(bin_.size()) + "}]";
+                           meshes + "],\"materials\":[" + materialList + "]";
         if (imageCount) json += ",\"images\":[" + images + "],\"textures\":[" + textures + "]";
+        if (!skins.empty()) {
+            json += ",\"skins\":[";
+            for (size_t i = 0; i < skins.size(); ++i) {
+                std::string joints;
+                for (size_t j = 0; j < skins[i].joints.size(); ++j)
+                    joints += (j ? "," : "") + std::to_string(skins[i].joints[j]);
+                json += std::string(i ? "," : "") + "{\"joints\":[" + joints + "]";
+                if (!skins[i].inverseBind.empty())
+                    json += ",\"inverseBindMatrices\":" + std::to_string(AddFloats(skins[i].inverseBind, 16, "MAT4"));
+                json += "}";
+            }
+            json += "]";
+        }
         if (!channels.empty())
             json += ",\"animations\":[{\"channels\":[" + channelList + "],\"samplers\":[" + samplers + "]}]";
-        json += "}";
+        // Last, so that the accessors the skins added are in the lists.
+        json += ",\"accessors\":[" + Join(accessors_) + "],\"bufferViews\":[" + Join(views_) +
+                "],\"buffers\":[{\"byteLength\":" + std::to_string(bin_.size()) + "}]}";
         return Pack(json, bin_);
     }
 
@@ -142,6 +188,11 @@ private:
         std::string text = std::to_string(value);
         return text;
     }
+    static std::string List(const std::vector<float>& values) {
+        std::string out = "[";
+        for (size_t i = 0; i < values.size(); ++i) out += (i ? "," : "") + Num(values[i]);
+        return out + "]";
+    }
     static std::string Join(const std::vector<std::string>& items) {
         std::string out;
         for (size_t i = 0; i < items.size(); ++i) {
@@ -164,6 +215,14 @@ private:
         accessors_.push_back("{\"bufferView\":" + std::to_string(view) + ",\"componentType\":5126,\"count\":" +
                              std::to_string(values.size() / static_cast<size_t>(components)) + ",\"type\":\"" + type +
                              "\"}");
+        return static_cast<int>(accessors_.size()) - 1;
+    }
+    int AddShorts(const std::vector<uint16_t>& values) {
+        std::string bytes(values.size() * 2, '\0');
+        std::memcpy(bytes.data(), values.data(), bytes.size());
+        const int view = AddView(bytes);
+        accessors_.push_back("{\"bufferView\":" + std::to_string(view) + ",\"componentType\":5123,\"count\":" +
+                             std::to_string(values.size() / 4) + ",\"type\":\"VEC4\"}");
         return static_cast<int>(accessors_.size()) - 1;
     }
     int AddIndices(const std::vector<uint32_t>& values) {

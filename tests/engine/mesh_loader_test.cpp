@@ -273,7 +273,27 @@ INSTANTIATE_TEST_SUITE_P(
                 WithJson(R"({"nodes":[{"mesh":0}],"meshes":[{"primitives":[{"attributes":{"POSITION":0}}]}],)"
                          R"("accessors":[{"bufferView":0,"componentType":5126,"count":3,"type":"VEC2"}],)"
                          R"("bufferViews":[{"buffer":0,"byteOffset":0,"byteLength":36}]})")},
-        BadMesh{"translation of two numbers", WithJson(R"({"nodes":[{"translation":[1,2]}]})")}),
+        BadMesh{"translation of two numbers", WithJson(R"({"nodes":[{"translation":[1,2]}]})")},
+        BadMesh{"skin joint out of range", WithJson(R"({"nodes":[{}],"skins":[{"joints":[5]}]})")},
+        BadMesh{
+            "node names a missing skin",
+            WithJson(R"({"nodes":[{"mesh":0,"skin":2}],"meshes":[{"primitives":[{"attributes":{"POSITION":0}}]}],)" +
+                     kPositions + R"("skins":[]})")},
+        BadMesh{
+            "vertex joint beyond the skin's joints",  // the joint index 7 at byte 40
+            WithJson(R"({"nodes":[{"mesh":0,"skin":0}],"skins":[{"joints":[0]}],)"
+                     R"("meshes":[{"primitives":[{"attributes":{"POSITION":0,"JOINTS_0":1,"WEIGHTS_0":2}}]}],)"
+                     R"("accessors":[{"bufferView":0,"componentType":5126,"count":3,"type":"VEC3"},)"
+                     R"({"bufferView":1,"componentType":5123,"count":3,"type":"VEC4"},)"
+                     R"({"bufferView":2,"componentType":5126,"count":3,"type":"VEC4"}],)"
+                     R"("bufferViews":[{"buffer":0,"byteOffset":0,"byteLength":36},)"
+                     R"({"buffer":0,"byteOffset":40,"byteLength":24},{"buffer":0,"byteOffset":0,"byteLength":48}]})")},
+        BadMesh{"morph target shorter than its primitive",
+                WithJson(R"({"nodes":[{"mesh":0}],"meshes":[{"primitives":[{"attributes":{"POSITION":0},)"
+                         R"("targets":[{"POSITION":1}]}]}],)"
+                         R"("accessors":[{"bufferView":0,"componentType":5126,"count":3,"type":"VEC3"},)"
+                         R"({"bufferView":0,"componentType":5126,"count":2,"type":"VEC3"}],)"
+                         R"("bufferViews":[{"buffer":0,"byteOffset":0,"byteLength":36}]})")}),
     test::DescribedCaseName());
 
 TEST_F(MeshLoading, MissingFilesAndBadSlotsFail) {

@@ -40,18 +40,19 @@ TEST_P(Projection, MatchesTheHandComputation) {
 }
 
 const ProjectionCase kProjectionCases[] = {
-    {"straight ahead is the centre", 0, 0, 0, 0, 0, 0, 0, -10, 320, 240, 10},
-    // Looking along -z with y down, +x lies to the left (right-handed axes).
-    {"+x to the left at heading 0", 0, 0, 0, 0, 0, 10, 0, -100, 320 - kFocal640 * 0.1f, 240, 100},
-    {"smaller y is higher", 0, 0, 0, 0, 0, 0, -10, -100, 320, 240 - kFocal640 * 0.1f, 100},
+    {"straight ahead is the centre", 0, 0, 0, 0, 0, 0, 0, 10, 320, 240, 10},
+    // Heading 0 looks along +z; with y down, +x lies to the right (right-handed axes).
+    {"+x to the right at heading 0", 0, 0, 0, 0, 0, 10, 0, 100, 320 + kFocal640 * 0.1f, 240, 100},
+    {"smaller y is higher", 0, 0, 0, 0, 0, 0, -10, 100, 320, 240 - kFocal640 * 0.1f, 100},
     {"heading pi/2 looks along +x, -z to the right", 100, -5, 20, 0, kPi / 2, 150, -5, 10, 320 + kFocal640 * 10 / 50,
      240, 50},
-    {"heading pi looks along +z", 0, 0, 0, 0, kPi, 0, 0, 30, 320, 240, 30},
+    {"heading pi looks along -z, +x to the left", 0, 0, 0, 0, kPi, 10, 0, -100, 320 - kFocal640 * 0.1f, 240, 100},
     {"pitch pi/2 looks straight down", 0, 0, 0, kPi / 2, 0, 0, 10, 0, 320, 240, 10},
-    {"pitch down: a point ahead at eye height is higher", 0, 0, 0, 0.2f, 0, 0, 0, -50, 320,
+    {"pitch down: a point ahead at eye height is higher", 0, 0, 0, 0.2f, 0, 0, 0, 50, 320,
      240 - kFocal640* std::tan(0.2f), 50 * std::cos(0.2f)},
-    // Worked out by rotating the offset (7, 3, -24) by -heading about y, then by -pitch about the eye's x axis.
-    {"heading 0.5 and pitch 0.3 from (3, -2, 4)", 3, -2, 4, 0.3f, 0.5f, 10, 1, -20, 491.1115f, 101.2130f, 24.2139f},
+    // Worked out by rotating the offset (7, 3, -24) by -(pi - heading) about y, then by -pitch about the eye's x axis.
+    {"heading pi-0.5 and pitch 0.3 from (3, -2, 4)", 3, -2, 4, 0.3f, kPi - 0.5f, 10, 1, -20, 491.1115f, 101.2130f,
+     24.2139f},
 };
 
 INSTANTIATE_TEST_SUITE_P(Engine, Projection, ::testing::ValuesIn(kProjectionCases), test::DescribedCaseName());
@@ -59,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(Engine, Projection, ::testing::ValuesIn(kProjectionCase
 class ScreenPoints : public test::HeadlessEngine {};
 
 TEST_F(ScreenPoints, PointsBehindOrTooNearTheEyeFail) {
-    QX_SetCamera(0, 0, 0, 0, 0);
+    QX_SetCamera(0, 0, 0, 0, kPi);  // looking along -z
     float sx = 123, sy = 456, depth = 789;
     EXPECT_EQ(QX_ScreenPoint3D(0, 0, 10, &sx, &sy, &depth), 0);
     EXPECT_EQ(QX_ScreenPoint(0, 0, 10, &sx, &sy), 0);
@@ -71,7 +72,7 @@ TEST_F(ScreenPoints, PointsBehindOrTooNearTheEyeFail) {
 }
 
 TEST_F(ScreenPoints, OffScreenPointsFailOnlyTheScreenQuery) {
-    QX_SetCamera(0, 0, 0, 0, 0);
+    QX_SetCamera(0, 0, 0, 0, kPi);  // looking along -z
     float sx = 0, sy = 0, depth = 0;
     // 45 degrees to the left of a 45-degree view: far outside the screen.
     EXPECT_EQ(QX_ScreenPoint(100, 0, -100, &sx, &sy), 0);
@@ -83,7 +84,7 @@ TEST_F(ScreenPoints, OffScreenPointsFailOnlyTheScreenQuery) {
 }
 
 TEST_F(ScreenPoints, FieldOfViewAndScreenSizeScaleTheProjection) {
-    QX_SetCamera(0, 0, 0, 0, 0);
+    QX_SetCamera(0, 0, 0, 0, kPi);  // looking along -z
     float sx = 0, sy = 0;
     QX_SetFOV(kPi / 2);  // focal length = half the width
     ASSERT_NE(QX_ScreenPoint(10, 0, -100, &sx, &sy), 0);
@@ -95,7 +96,7 @@ TEST_F(ScreenPoints, FieldOfViewAndScreenSizeScaleTheProjection) {
 
     QX_Exit();
     ASSERT_NE(QX_Init(1280, 720), 0);
-    QX_SetCamera(0, 0, 0, 0, 0);
+    QX_SetCamera(0, 0, 0, 0, kPi);  // looking along -z
     ASSERT_NE(QX_ScreenPoint(10, 10, -100, &sx, &sy), 0);
     const float focal = 640 / std::tan(kPi / 8);
     EXPECT_NEAR(sx, 640 - focal * 0.1f, 0.01f);

@@ -17,6 +17,9 @@
 
 namespace {
 
+// A camera heading of pi looks along -z, where the test scenes lie.
+constexpr float kHeadingMinusZ = 3.14159265f;
+
 struct Rgb {
     int r, g, b;
 };
@@ -252,7 +255,7 @@ protected:
         dir_.Write("floor.3dx", kelvo::test::GlbBuilder().Build({kelvo::test::FloorNode("floor", 10, 0, 0)},
                                                                 {{material, {1, 1, 1, 1}, png}}));
         ASSERT_EQ(QX_LoadObject(0, "floor.3dx"), 1);
-        QX_SetCamera(0, -10, 0, static_cast<float>(M_PI / 2), 0);
+        QX_SetCamera(0, -10, 0, static_cast<float>(M_PI / 2), kHeadingMinusZ);
     }
 
     Rgb Seen(float x, float y, float z) {
@@ -280,7 +283,7 @@ protected:
 TEST_F(SceneRendering, AnObjectAppearsWhereScreenPointSaysAndNowhereElse) {
     LoadBox(1000, "red");
     QX_SetMatColor(QX_GetMatNum("red"), 1, 0, 0);
-    QX_SetCamera(0, 0, 20, 0, 0);
+    QX_SetCamera(0, 0, 20, 0, kHeadingMinusZ);
     QX_ClearRGB(0, 0, 0);
     QX_ClearObjects();
     ASSERT_EQ(QX_AddObject(1000, 4, -2, 0, 0, 0, 0, 1), 1);
@@ -309,7 +312,7 @@ TEST_F(SceneRendering, PlacementByTheCurrentMatrixReplacesTheAngles) {
                kelvo::test::GlbBuilder().Build({kelvo::test::BoxNode("bar", {-6, -0.5f, -0.5f}, {6, 0.5f, 0.5f}, 0)},
                                                {{"red", {1, 0, 0, 1}, ""}}));
     ASSERT_EQ(QX_LoadObject(1, "bar.3df"), 1);
-    QX_SetCamera(0, 0, 30, 0, 0);
+    QX_SetCamera(0, 0, 30, 0, kHeadingMinusZ);
     auto redPixels = [this](bool byMatrix, float ry) {
         QX_ClearRGB(0, 0, 0);
         QX_ClearObjects();
@@ -330,7 +333,7 @@ TEST_F(SceneRendering, PlacementByTheCurrentMatrixReplacesTheAngles) {
 
 TEST_F(SceneRendering, FarObjectsTakeTheFogColourUnlessFogIsOff) {
     LoadBox(1000, "white");
-    QX_SetCamera(0, 0, 0, 0, 0);
+    QX_SetCamera(0, 0, 0, 0, kHeadingMinusZ);
     QX_SetFarPlaneEx(5, 20, 100);
     QX_SetFogColor(0, 0, 255);
     auto centre = [this] {
@@ -354,7 +357,7 @@ TEST_F(SceneRendering, FarObjectsTakeTheFogColourUnlessFogIsOff) {
 TEST_F(SceneRendering, SpritesDrawInTheWorldAndInTheLayout) {
     const int green = QX_GetMatNum("leaf");
     QX_SetMatColor(green, 0, 1, 0);
-    QX_SetCamera(0, 0, 0, 0, 0);
+    QX_SetCamera(0, 0, 0, 0, kHeadingMinusZ);
     QX_ClearRGB(0, 0, 0);
     QX_ClearObjects();
     ASSERT_EQ(QX_AddSprite(green, 0, -2, 1, -10, 0, 2, 2, 0, 1), 1);
@@ -412,7 +415,7 @@ TEST_F(SceneRendering, AnimatedNodesAreDrawnWhereTheirPoseTakesThem) {
                                                             {{"red", {1, 0, 0, 1}, ""}},
                                                             {{0, "translation", {0, 1}, {0, 0, 0, 6, 0, 0}}}));
     ASSERT_EQ(QX_LoadObject(2, "slide.3df"), 1);
-    QX_SetCamera(0, 0, 20, 0, 0);
+    QX_SetCamera(0, 0, 20, 0, kHeadingMinusZ);
     auto redAt = [this](int frame, float x) {
         QX_Animate(2, frame);
         QX_ClearRGB(0, 0, 0);
@@ -427,6 +430,52 @@ TEST_F(SceneRendering, AnimatedNodesAreDrawnWhereTheirPoseTakesThem) {
     EXPECT_TRUE(redAt(30, 6)) << "to x = 6";
 }
 
+// A 2 x 2 x 2 red box that moves 6 units along x from frame 0 to frame 30,
+// either through a skin (every vertex on one joint, which the animation
+// slides) or through a morph target (every vertex offset by 6, its weight
+// animated from 0 to 1).
+std::string MovingBox(bool skinned) {
+    kelvo::test::GlbNodeSpec box = kelvo::test::BoxNode("box", {-1, -1, -1}, {1, 1, 1}, 0);
+    const size_t vertices = box.positions.size() / 3;
+    if (skinned) {
+        kelvo::test::GlbNodeSpec joint;
+        joint.name = "joint";
+        box.skin = 0;
+        box.joints.assign(vertices * 4, 0);
+        for (size_t v = 0; v < vertices; ++v) box.weights.insert(box.weights.end(), {1, 0, 0, 0});
+        return kelvo::test::GlbBuilder().Build({joint, box}, {{"red", {1, 0, 0, 1}, ""}},
+                                               {{0, "translation", {0, 1}, {0, 0, 0, 6, 0, 0}}}, {{{0}, {}}});
+    }
+    std::vector<float> offsets;
+    for (size_t v = 0; v < vertices; ++v) offsets.insert(offsets.end(), {6, 0, 0});
+    box.targets = {offsets};
+    box.morphWeights = {0};
+    return kelvo::test::GlbBuilder().Build({box}, {{"red", {1, 0, 0, 1}, ""}}, {{0, "weights", {0, 1}, {0, 1}}});
+}
+
+TEST_F(SceneRendering, SkinnedAndMorphedMeshesAreDrawnWhereTheirAnimationTakesThem) {
+    QX_SetCamera(0, 0, 20, 0, kHeadingMinusZ);
+    for (const bool skinned : {true, false}) {
+        const char* kind = skinned ? "skinned" : "morphed";
+        dir_.Write("moving.3df", MovingBox(skinned));
+        ASSERT_EQ(QX_LoadObject(3, "moving.3df"), 1) << kind;
+        auto redAt = [this](int frame, float x) {
+            QX_Animate(3, frame);
+            QX_ClearRGB(0, 0, 0);
+            QX_ClearObjects();
+            QX_AddObject(3, 0, 0, 0, 0, 0, 0, 1);
+            QX_DrawObjects();
+            Capture();
+            return IsRed(Seen(x, 0, 0));
+        };
+        EXPECT_TRUE(redAt(0, 0)) << kind;
+        EXPECT_FALSE(redAt(0, 6)) << kind;
+        EXPECT_FALSE(redAt(30, 0)) << kind << ": moved away";
+        EXPECT_TRUE(redAt(30, 6)) << kind << ": to x = 6";
+        EXPECT_TRUE(redAt(15, 3)) << kind << ": half way at frame 15";
+    }
+}
+
 }  // namespace
 
 namespace {
@@ -434,7 +483,7 @@ namespace {
 TEST_F(SceneRendering, DebugLinesAreDrawnInTheWorldBehindWhatStandsBeforeThem) {
     LoadBox(1000, "red");
     QX_SetMatColor(QX_GetMatNum("red"), 1, 0, 0);
-    QX_SetCamera(0, 0, 20, 0, 0);
+    QX_SetCamera(0, 0, 20, 0, kHeadingMinusZ);
     QX_ClearRGB(0, 0, 0);
     QX_ClearObjects();
     ASSERT_EQ(QX_AddObject(1000, 0, 0, 0, 0, 0, 0, 1), 1);

@@ -168,12 +168,18 @@ TEST_F(Program, BadInputFilesEndWithAClearMessageNotACrash) {
 }
 
 TEST_F(Program, FatalSignalDumpsTheTraceToCrashLog) {
+    // F12 in the first frame leaves a picture once the main loop runs, that is
+    // after start-up has finished.
+    dir.Write("input.txt", "0 key F12\n");
     test::ProgramRun run(kBin + "kelvo", {},
-                         {{"KELVO_CLOCK", "virtual"}, {"KELVO_FRAMES", "1000000"}, {"SDL_AUDIODRIVER", "dummy"}},
+                         {{"KELVO_CLOCK", "virtual"},
+                          {"KELVO_FRAMES", "1000000"},
+                          {"KELVO_INPUT", "input.txt"},
+                          {"SDL_AUDIODRIVER", "dummy"}},
                          dir.path());
     ASSERT_TRUE(run.Started());
-    for (int i = 0; i < 600 && !dir.Exists("run.txt"); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    for (int i = 0; i < 1200 && !dir.Exists("pic_1.bmp"); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
     run.Signal(SIGSEGV);
     const auto r = run.Wait();
     EXPECT_EQ(r.exitCode, 1) << "signal " << r.signal << "\n" << r.errors;

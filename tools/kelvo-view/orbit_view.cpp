@@ -74,11 +74,11 @@ void StepFrame(OrbitView& view) {
 }
 
 void DrawView(const OrbitView& view) {
-    // The eye looks along (sin h cos p, sin p, -cos h cos p) in the engine's
+    // The eye looks along (sin h cos p, sin p, cos h cos p) in the engine's
     // axes (y down), from far enough back for the whole sphere to fit.
     const float distance = view.zoom * view.radius / std::sin(kFieldOfView * 0.5f) * 1.1f;
     const float forward[3] = {std::sin(view.heading) * std::cos(view.pitch), std::sin(view.pitch),
-                              -std::cos(view.heading) * std::cos(view.pitch)};
+                              std::cos(view.heading) * std::cos(view.pitch)};
     QX_SetFOV(kFieldOfView);
     QX_SetFarPlaneEx(distance + view.radius * 4.0f, distance + view.radius * 8.0f, distance + view.radius * 8.0f);
     QX_SetCamera(view.centre[0] - forward[0] * distance, view.centre[1] - forward[1] * distance,

@@ -1,0 +1,455 @@
+#include "characters.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <map>
+#include <numbers>
+
+#include "materials.h"
+
+namespace kelvo::content {
+
+namespace {
+
+constexpr float kPi = std::numbers::pi_v<float>;
+constexpr float kFps = 30.0f;
+
+Quat Mul(Quat a, Quat b) {
+    return {a.w * b.x + a.x * b.w + a.y * b.z - a.z * b.y, a.w * b.y - a.x * b.z + a.y * b.w + a.z * b.x,
+            a.w * b.z + a.x * b.y - a.y * b.x + a.z * b.w, a.w * b.w - a.x * b.x - a.y * b.y - a.z * b.z};
+}
+Quat RotX(float a) {
+    return AxisAngle({1, 0, 0}, a);
+}
+Quat RotY(float a) {
+    return AxisAngle({0, 1, 0}, a);
+}
+Quat RotZ(float a) {
+    return AxisAngle({0, 0, 1}, a);
+}
+
+// A part's pose relative to its rest: an offset from its rest position and a turn.
+struct Pose {
+    Vec3 offset;
+    Quat turn;
+};
+
+// Pose of `node` in clip `clip` at phase t (0..1 over the clip).
+using PoseFunction = std::function<Pose(const std::string& clip, float t, const std::string& node)>;
+
+struct ClipLength {
+    const char* name;
+    int frames;
+};
+
+// A model under construction: nodes by name with their rest offsets.
+class Rig {
+public:
+    explicit Rig(GlbWriter& file) : file_(file), materials_(file) {}
+    int Node(const std::string& name, const std::string& parent, Vec3 at) {
+        const int index = file_.AddNode(name, parent.empty() ? -1 : nodes_.at(parent), at);
+        nodes_[name] = index;
+        rest_[name] = at;
+        order_.push_back(name);
+        return index;
+    }
+    Mesh& MeshOf(const std::string& name) { return file_.MeshOf(nodes_.at(name)); }
+    int Mat(const std::string& name) { return materials_(name); }
+    // Small quads inside the body that carry the alternative face pictures.
+    void Swatches(const std::string& node, const std::vector<std::string>& names) {
+        float x = -2.0f;
+        for (const std::string& n : names) {
+            MeshOf(node).Quad(Mat(n), {x, -20, 0}, {x + 0.5f, -20, 0}, {x + 0.5f, -19.5f, 0}, {x, -19.5f, 0},
+                              {0, 0, 1});
+            x += 0.6f;
+        }
+    }
+    void Animate(const std::vector<ClipLength>& lengths, const PoseFunction& pose, std::vector<ClipSpec>& clips) {
+        int frame = 1;
+        std::map<std::string, std::vector<NodeKey>> keys;
+        for (const std::string& n : order_) keys[n].push_back({0.0f, rest_[n], {}});
+        for (const ClipLength& c : lengths) {
+            const int first = frame, last = frame + c.frames - 1;
+            clips.push_back({c.name, first, last, std::string(c.name) == "wave"});
+            file_.AddClip(c.name, first, last);
+            for (int f = first;; f = std::min(f + 2, last)) {
+                const float t = static_cast<float>(f - first) / static_cast<float>(c.frames - 1);
+                for (const std::string& n : order_) {
+                    const Pose p = pose(c.name, t, n);
+                    keys[n].push_back({static_cast<float>(f) / kFps, rest_[n] + p.offset, p.turn});
+                }
+                if (f == last) break;
+            }
+            frame = last + 2;
+        }
+        for (const std::string& n : order_) file_.AddKeys(nodes_.at(n), keys[n]);
+    }
+
+private:
+    GlbWriter& file_;
+    MaterialSet materials_;
+    std::map<std::string, int> nodes_;
+    std::map<std::string, Vec3> rest_;
+    std::vector<std::string> order_;
+};
+
+float Wave(float t, float cycles = 1.0f) {
+    return std::sin(2.0f * kPi * t * cycles);
+}
+
+struct BipedLook {
+    float height = 110.0f;
+    std::string legs, torso, arms, skin, hair, face;
+    std::vector<std::string> otherFaces;
+    bool beard = false, goggles = false;
+};
+
+void BuildBiped(Rig& rig, const BipedLook& look) {
+    const float s = look.height / 110.0f;
+    rig.Node("body", "", {});
+    rig.Node("leg_l", "body", {-8 * s, -50 * s, 0});
+    rig.Node("leg_r", "body", {8 * s, -50 * s, 0});
+    rig.Node("torso", "body", {0, -50 * s, 0});
+    rig.Node("arm_l", "torso", {-19 * s, -38 * s, 0});
+    rig.Node("arm_r", "torso", {19 * s, -38 * s, 0});
+    rig.Node("Z_HEAD", "torso", {0, -40 * s, 0});
+    for (const char* leg : {"leg_l", "leg_r"}) {
+        rig.MeshOf(leg).Box(rig.Mat(look.legs), {-5 * s, 0, -6 * s}, {5 * s, 44 * s, 6 * s});
+        rig.MeshOf(leg).Box(rig.Mat("dark_01"), {-5.5f * s, 44 * s, -11 * s}, {5.5f * s, 50 * s, 6 * s});
+    }
+    rig.MeshOf("torso").Box(rig.Mat(look.torso), {-15 * s, -40 * s, -8 * s}, {15 * s, 2 * s, 8 * s});
+    for (const char* arm : {"arm_l", "arm_r"}) {
+        rig.MeshOf(arm).Box(rig.Mat(look.arms), {-4 * s, -2 * s, -4 * s}, {4 * s, 34 * s, 4 * s});
+        rig.MeshOf(arm).Box(rig.Mat(look.skin), {-3.5f * s, 34 * s, -3.5f * s}, {3.5f * s, 42 * s, 3.5f * s});
+    }
+    Mesh& head = rig.MeshOf("Z_HEAD");
+    head.Box(rig.Mat(look.skin), {-3 * s, -4 * s, -3 * s}, {3 * s, 0, 3 * s});
+    head.Box(rig.Mat(look.skin), {-9 * s, -24 * s, -9 * s}, {9 * s, -4 * s, 9 * s});
+    // The face looks along -z, the model's front.
+    const float fz = -9.3f * s;
+    head.Quad(rig.Mat(look.face), {-9 * s, -24 * s, fz}, {9 * s, -24 * s, fz}, {9 * s, -4 * s, fz},
+              {-9 * s, -4 * s, fz}, {0, 0, -1}, 18 * s);
+    head.Box(rig.Mat(look.hair), {-9.5f * s, -27 * s, -9.5f * s}, {9.5f * s, -21 * s, 9.5f * s});
+    head.Box(rig.Mat(look.hair), {-9.5f * s, -24 * s, 6 * s}, {9.5f * s, -10 * s, 9.5f * s});
+    if (look.beard) head.Box(rig.Mat("beard_01"), {-8 * s, -7 * s, -10 * s}, {8 * s, 3 * s, -4 * s});
+    if (look.goggles) head.Box(rig.Mat("goggles_01"), {-9.8f * s, -24 * s, -9.8f * s}, {9.8f * s, -21 * s, 9.8f * s});
+    rig.Swatches("torso", look.otherFaces);
+}
+
+// Shared movements of two-legged characters.
+Pose BipedPose(const std::string& clip, float t, const std::string& node) {
+    Pose p;
+    const bool leg = node == "leg_l" || node == "leg_r", arm = node == "arm_l" || node == "arm_r";
+    const float side = (node == "leg_l" || node == "arm_r") ? 1.0f : -1.0f;
+    const Quat lying = Mul(RotY(kPi), RotX(-kPi / 2));
+    if (clip == "idle") {
+        if (node == "torso") p.offset = {0, -0.8f * Wave(t), 0};
+        if (node == "Z_HEAD") p.turn = RotY(0.15f * Wave(t));
+    } else if (clip == "walk") {
+        if (leg) p.turn = RotX(0.5f * side * Wave(t));
+        if (arm) p.turn = RotX(-0.4f * side * Wave(t));
+        if (node == "body") p.offset = {0, -1.5f * std::fabs(Wave(t, 2.0f)), 0};
+    } else if (clip == "talk") {
+        if (node == "arm_r") p.turn = RotX(-0.6f + 0.3f * Wave(t, 2.0f));
+        if (node == "arm_l") p.turn = RotX(-0.2f - 0.15f * Wave(t));
+        if (node == "Z_HEAD") p.turn = RotX(0.08f * Wave(t, 3.0f));
+    } else if (clip == "sleeping") {
+        if (node == "body") {
+            p.offset = {0, -48, -35};
+            p.turn = lying;
+        }
+        if (node == "torso") p.offset = {0, -0.6f * Wave(t), 0};
+    } else if (clip == "sit" || clip == "rock") {
+        // Seated on something about 40 high just behind the spot.
+        if (node == "body") {
+            p.offset = {0, 8, 28};
+            if (clip == "rock") p.turn = RotX(0.12f * Wave(t));
+        }
+        if (leg) p.turn = RotX(-kPi / 2);
+        if (arm) p.turn = RotX(-0.5f);
+    } else if (clip == "read") {
+        if (arm) p.turn = RotX(-1.1f);
+        if (node == "Z_HEAD") p.turn = RotX(0.3f + 0.05f * Wave(t));
+    } else if (clip == "type") {
+        if (arm) p.turn = RotX(-1.25f + 0.08f * side * Wave(t, 4.0f));
+        if (node == "Z_HEAD") p.turn = RotX(0.15f);
+    } else if (clip == "eat") {
+        if (node == "arm_r") p.turn = RotX(-1.9f - 0.4f * Wave(t, 2.0f));
+        if (node == "arm_l") p.turn = RotX(-0.9f);
+    } else if (clip == "water") {
+        if (node == "arm_r") p.turn = RotX(-0.9f + 0.1f * Wave(t, 2.0f));
+        if (node == "torso") p.turn = RotX(0.15f);
+    } else if (clip == "fish") {
+        if (arm) p.turn = RotX(-1.0f - 0.15f * std::max(0.0f, Wave(t)));
+        if (node == "torso") p.offset = {0, -0.5f * Wave(t), 0};
+    } else if (clip == "wave") {
+        if (node == "arm_r") p.turn = RotZ(-2.6f + 0.35f * Wave(t, 3.0f));
+        if (node == "Z_HEAD") p.turn = RotZ(0.05f * Wave(t, 1.5f));
+    }
+    return p;
+}
+
+// Four-legged: the body along z, the head at the front (-z).
+struct QuadrupedLook {
+    float length, bodyHigh, bodyLow, legSpreadX, legSpreadZ;
+    std::string fur;
+    bool horns = false;
+};
+
+void BuildQuadruped(Rig& rig, const QuadrupedLook& q) {
+    const float half = q.length / 2.0f, width = q.legSpreadX + 6.0f;
+    rig.Node("body", "", {});
+    rig.Node("torso", "body", {0, q.bodyLow, 0});
+    const char* legs[] = {"leg_fl", "leg_fr", "leg_bl", "leg_br"};
+    for (int i = 0; i < 4; ++i) {
+        const float x = (i % 2 == 0 ? -1.0f : 1.0f) * q.legSpreadX, z = (i < 2 ? -1.0f : 1.0f) * q.legSpreadZ;
+        rig.Node(legs[i], "torso", {x, 0, z});
+        const float leg = -q.bodyLow, thick = std::max(3.0f, width * 0.18f);
+        rig.MeshOf(legs[i]).Box(rig.Mat(q.fur), {-thick, -2, -thick}, {thick, leg, thick});
+        rig.MeshOf(legs[i]).Box(rig.Mat("dark_01"), {-thick - 0.5f, leg - 2, -thick - 0.5f},
+                                {thick + 0.5f, leg, thick + 0.5f});
+    }
+    rig.MeshOf("torso").Box(rig.Mat(q.fur), {-width, q.bodyHigh - q.bodyLow, -half}, {width, 0, half});
+    const float headSize = q.horns ? 16.0f : 8.0f;
+    rig.Node("Z_HEAD", "torso", {0, (q.bodyHigh - q.bodyLow) * 0.7f, -half});
+    Mesh& head = rig.MeshOf("Z_HEAD");
+    head.Box(rig.Mat(q.fur), {-headSize * 0.8f, -headSize * 1.1f, -headSize * 2.2f},
+             {headSize * 0.8f, headSize * 0.5f, 2});
+    for (float x : {-headSize * 0.45f, headSize * 0.45f})
+        head.Box(rig.Mat("dark_01"), {x - 1.5f, -headSize * 0.7f, -headSize * 2.25f},
+                 {x + 1.5f, -headSize * 0.4f, -headSize * 1.9f});
+    if (q.horns) {
+        for (float side : {-1.0f, 1.0f}) {
+            const Vec3 root{side * headSize * 0.7f, -headSize * 1.1f, -headSize * 0.8f};
+            head.Cylinder(rig.Mat("horn_01"), root, 5.0f, 0.0f, 30.0f, 5, false);
+            head.Quad(rig.Mat("horn_01"), root + Vec3{0, -28, 0}, root + Vec3{side * 18, -36, -6},
+                      root + Vec3{side * 20, -30, -10}, root + Vec3{0, -26, -3}, {side, -1, 0});
+        }
+    } else {
+        for (float x : {-4.0f, 4.0f})
+            head.Cylinder(rig.Mat(q.fur), {x, -headSize * 1.1f, -headSize}, 3.0f, 0.0f, 7.0f, 4, false);
+    }
+    rig.Node("tail", "torso", {0, (q.bodyHigh - q.bodyLow) * 0.8f, half});
+    const float tail = q.horns ? 30.0f : 34.0f;
+    rig.MeshOf("tail").Box(rig.Mat(q.fur), {-2, -2, 0}, {2, 2, tail});
+}
+
+Pose QuadrupedPose(const std::string& clip, float t, const std::string& node) {
+    Pose p;
+    const bool leg = node.rfind("leg_", 0) == 0;
+    const float phase = (node == "leg_fl" || node == "leg_br") ? 1.0f : -1.0f;
+    if (clip == "idle") {
+        if (node == "tail") p.turn = RotY(0.4f * Wave(t));
+        if (node == "torso") p.offset = {0, -0.5f * Wave(t), 0};
+    } else if (clip == "walk" || clip == "run") {
+        const float swing = clip == "run" ? 0.7f : 0.4f;
+        if (leg) p.turn = RotX(swing * phase * Wave(t));
+        if (node == "body") p.offset = {0, -(clip == "run" ? 3.0f : 1.0f) * std::fabs(Wave(t, 2.0f)), 0};
+        if (node == "tail") p.turn = RotX(-0.4f);
+    } else if (clip == "talk") {
+        if (node == "Z_HEAD") p.turn = RotX(-0.15f + 0.15f * Wave(t, 3.0f));
+        if (node == "tail") p.turn = RotY(0.6f * Wave(t, 2.0f));
+    } else if (clip == "sleeping" || clip == "lie") {
+        if (node == "body") p.offset = {0, 0, 0};
+        if (node == "torso") p.offset = {0, 0, 0};
+        if (leg) p.turn = RotZ((node == "leg_fl" || node == "leg_bl") ? -1.3f : 1.3f);
+        if (node == "Z_HEAD") p.turn = RotX(0.35f);
+    } else if (clip == "beg") {
+        if (node == "torso") p.turn = RotX(-0.7f);
+        if (node == "leg_fl" || node == "leg_fr") p.turn = RotX(-0.6f + 0.2f * Wave(t, 2.0f));
+        if (node == "Z_HEAD") p.turn = RotX(0.5f);
+    } else if (clip == "graze") {
+        if (node == "Z_HEAD") p.turn = RotX(0.7f + 0.08f * Wave(t, 2.0f));
+        if (node == "tail") p.turn = RotY(0.3f * Wave(t));
+    }
+    return p;
+}
+
+// Lowering a quadruped onto its belly moves the torso down by the leg length;
+// the fold is done by the legs turning outwards.
+PoseFunction LyingQuadruped(float drop) {
+    return [drop](const std::string& clip, float t, const std::string& node) {
+        Pose p = QuadrupedPose(clip, t, node);
+        if ((clip == "sleeping" || clip == "lie") && node == "torso") p.offset = {0, drop - 0.4f * Wave(t), 0};
+        return p;
+    };
+}
+
+void BuildDrone(Rig& rig, bool brun) {
+    rig.Node("body", "", {});
+    rig.Node("treads", "body", {});
+    const std::string tread = brun ? "brun_06" : "drone_03";
+    for (float side : {-1.0f, 1.0f}) {
+        const float x1 = side * (brun ? 14.0f : 12.0f), x2 = side * (brun ? 21.0f : 22.0f);
+        rig.MeshOf("treads").Box(rig.Mat(tread), {std::fmin(x1, x2), brun ? -10.0f : -12.0f, -20},
+                                 {std::fmax(x1, x2), 0, 20});
+    }
+    if (brun) {
+        rig.Node("torso", "body", {0, -8, 0});
+        rig.MeshOf("torso").Box(rig.Mat("brun_01"), {-17, -24, -22}, {17, 0, 22});
+        rig.MeshOf("torso").Cylinder(rig.Mat("dark_01"), {0, 0, -26}, 6.0f, 6.0f, 8.0f, 6);
+        rig.Node("Z_HEAD", "torso", {0, -24, -8});
+        rig.MeshOf("Z_HEAD").Box(rig.Mat("dark_01"), {-6, -8, -6}, {6, 0, 6});
+        rig.MeshOf("Z_HEAD").Quad(rig.Mat("screen_01"), {-5, -7, -6.3f}, {5, -7, -6.3f}, {5, -2, -6.3f},
+                                  {-5, -2, -6.3f}, {0, 0, -1});
+        rig.Node("arm_r", "torso", {14, -12, -20});
+        rig.MeshOf("arm_r").Box(rig.Mat("metal_01"), {-2, -2, -16}, {2, 2, 0});
+        rig.Node("arm_l", "torso", {-14, -12, -20});
+        rig.MeshOf("arm_l").Box(rig.Mat("metal_01"), {-2, -2, -16}, {2, 2, 0});
+        return;
+    }
+    rig.Node("torso", "body", {0, -14, 0});
+    rig.MeshOf("torso").Cylinder(rig.Mat("drone_01"), {0, 0, 0}, 18.0f, 20.0f, 26.0f, 12);
+    rig.MeshOf("torso").Cylinder(rig.Mat("drone_02"), {0, -10, 0}, 20.5f, 20.5f, 6.0f, 12, false);
+    rig.Node("Z_HEAD", "torso", {0, -26, 0});
+    rig.MeshOf("Z_HEAD").Ball(rig.Mat("drone_01"), {0, 0, 0}, {19, 20, 19}, 10, 6);
+    rig.MeshOf("Z_HEAD").Quad(rig.Mat("screen_01"), {-8, -14, -17.5f}, {8, -14, -17.5f}, {8, -7, -17.5f},
+                              {-8, -7, -17.5f}, {0, 0, -1});
+    rig.MeshOf("Z_HEAD").Disc(rig.Mat("drone_02"), {0, -19.6f, 0}, 6.0f, 8);
+    for (float side : {-1.0f, 1.0f}) {
+        const char* arm = side < 0 ? "arm_l" : "arm_r";
+        rig.Node(arm, "torso", {side * 20, -18, 0});
+        rig.MeshOf(arm).Box(rig.Mat("drone_02"), {std::fmin(0.0f, side * 4), -2, -3},
+                            {std::fmax(0.0f, side * 4), 16, 3});
+        rig.MeshOf(arm).Box(rig.Mat("metal_01"), {side * 2 - 2, 16, -4}, {side * 2 + 2, 20, 4});
+    }
+}
+
+Pose DronePose(const std::string& clip, float t, const std::string& node) {
+    Pose p;
+    const bool arm = node == "arm_l" || node == "arm_r";
+    const float side = node == "arm_l" ? 1.0f : -1.0f;
+    if (clip == "idle") {
+        if (node == "torso") p.offset = {0, -1.0f * Wave(t), 0};
+        if (node == "Z_HEAD") p.turn = RotY(0.3f * Wave(t));
+    } else if (clip == "walk") {
+        if (node == "torso") p.turn = RotX(0.08f);
+        if (node == "body") p.offset = {0, -0.6f * std::fabs(Wave(t, 4.0f)), 0};
+    } else if (clip == "talk") {
+        if (node == "Z_HEAD") p.turn = RotY(0.12f * Wave(t, 2.0f));
+        if (arm) p.turn = RotX(-0.4f - 0.3f * side * Wave(t, 2.0f));
+    } else if (clip == "charge") {
+        if (node == "torso") p.offset = {0, 4, 0};
+        if (node == "Z_HEAD") p.turn = RotY(2.0f * kPi * t);
+    } else if (clip == "work") {
+        if (arm) p.turn = RotX(-0.9f - 0.5f * side * Wave(t, 2.0f));
+        if (node == "Z_HEAD") p.turn = RotY(0.5f * Wave(t));
+    }
+    return p;
+}
+
+void BuildCraft(Rig& rig) {
+    rig.Node("body", "", {});
+    rig.Node("hull", "body", {0, -40, 0});
+    Mesh& hull = rig.MeshOf("hull");
+    hull.Ball(rig.Mat("craft_01"), {0, 0, 0}, {70, 28, 120}, 10, 6);
+    hull.Ball(rig.Mat("window_01"), {0, -20, -40}, {35, 20, 45}, 8, 4);
+    for (float side : {-1.0f, 1.0f}) {
+        hull.Quad(rig.Mat("craft_02"), {side * 60, 0, 20}, {side * 130, 10, 70}, {side * 130, 10, 100},
+                  {side * 60, 0, 90}, {0, -1, 0});
+        hull.Box(rig.Mat("dark_01"), {side * 45 - 8, 20, -60}, {side * 45 + 8, 40, 60});
+    }
+    hull.Quad(rig.Mat("craft_02"), {0, -20, 60}, {0, -20, 115}, {0, -70, 125}, {0, -60, 95}, {1, 0, 0});
+}
+
+Pose CraftPose(const std::string& clip, float t, const std::string& node) {
+    Pose p;
+    if (node != "hull") return p;
+    if (clip == "idle") p.offset = {0, -2.0f * Wave(t), 0};
+    if (clip == "fly") {
+        p.offset = {0, -300.0f * t * t, -600.0f * t * t};
+        p.turn = RotX(-0.25f * t);
+    }
+    return p;
+}
+
+}  // namespace
+
+const std::vector<std::string>& AnimatedModelNames() {
+    static const std::vector<std::string> names = {"kelvo", "pibbs",       "rollo", "grampa",
+                                                   "dalmo", "plodderhorn", "brun",  "craft"};
+    return names;
+}
+
+bool BuildCharacterModel(const std::string& base, GlbWriter& file, std::vector<ClipSpec>& clips) {
+    Rig rig(file);
+    clips.clear();
+    const std::vector<ClipLength> basic = {{"idle", 60}, {"walk", 24}, {"talk", 40}};
+    auto with = [&basic](std::vector<ClipLength> extra) {
+        std::vector<ClipLength> all = basic;
+        all.insert(all.end(), extra.begin(), extra.end());
+        return all;
+    };
+    if (base == "kelvo") {
+        BuildBiped(rig, {110,
+                         "overalls_01",
+                         "overalls_01",
+                         "white_01",
+                         "skin_01",
+                         "hair_01",
+                         "clad_01",
+                         {"clad_02", "clad_03", "clad_04"},
+                         false,
+                         false});
+        rig.Animate(
+            with({{"sleeping", 60}, {"sit", 40}, {"read", 60}, {"type", 30}, {"water", 40}, {"fish", 60}, {"eat", 40}}),
+            BipedPose, clips);
+    } else if (base == "grampa") {
+        BuildBiped(rig, {104,
+                         "dark_01",
+                         "cardigan_01",
+                         "cardigan_01",
+                         "skin_02",
+                         "beard_01",
+                         "grampa_01",
+                         {"grampa_02", "grampa_03", "grampa_04"},
+                         true,
+                         false});
+        rig.Animate(with({{"sit", 40}, {"rock", 60}, {"sleeping", 60}}), BipedPose, clips);
+    } else if (base == "dalmo") {
+        BuildBiped(rig, {112,
+                         "dark_01",
+                         "jacket_01",
+                         "jacket_01",
+                         "skin_03",
+                         "dark_01",
+                         "dal_01",
+                         {"dal_02", "dal_03", "dal_04"},
+                         false,
+                         true});
+        rig.Animate(with({{"sit", 40}, {"wave", 30}}), BipedPose, clips);
+    } else if (base == "pibbs") {
+        BuildQuadruped(rig, {44, -30, -12, 7, 14, "fur_01", false});
+        rig.Animate(with({{"sleeping", 60}, {"run", 16}, {"beg", 30}}), LyingQuadruped(9), clips);
+    } else if (base == "plodderhorn") {
+        BuildQuadruped(rig, {150, -80, -38, 22, 55, "shag_01", true});
+        rig.Animate(with({{"graze", 60}, {"lie", 60}}), LyingQuadruped(30), clips);
+    } else if (base == "rollo") {
+        BuildDrone(rig, false);
+        rig.Animate(with({{"charge", 60}, {"work", 40}}), DronePose, clips);
+    } else if (base == "brun") {
+        BuildDrone(rig, true);
+        rig.Animate(with({{"work", 40}}), DronePose, clips);
+    } else if (base == "craft") {
+        BuildCraft(rig);
+        rig.Animate({{"idle", 60}, {"fly", 60}}, CraftPose, clips);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+std::string AnimationDefinition(const std::string& base, const std::vector<ClipSpec>& clips) {
+    // The mesh file holds the animation too; the vertex-animation line names it
+    // as well, which is what makes the program look up the "Z_HEAD" node.
+    std::string text = "# " + base + ": generated by kelvo-content\nfps 30\n";
+    text += "mesh " + base + ".3dx\nskeleton " + base + ".3dx\nvat " + base + ".3dx\n";
+    for (const ClipSpec& c : clips) {
+        text += "\nanim " + c.name + "\ncycle " + (c.once ? "stop" : "loop") + "\n";
+        text += std::to_string(c.first) + "-" + std::to_string(c.last) + "\n";
+    }
+    return text;
+}
+
+}  // namespace kelvo::content

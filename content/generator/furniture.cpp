@@ -1,0 +1,286 @@
+#include "furniture.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace kelvo::content {
+
+namespace {
+
+constexpr float kPi = std::numbers::pi_v<float>;
+
+// A box from floor-plan corners and two heights (y down: `low` is the bottom).
+void Block(Mesh& mesh, int material, float x1, float z1, float x2, float z2, float top, float low) {
+    mesh.Box(material, {x1, top, z1}, {x2, low, z2});
+}
+
+void Legs(Mesh& mesh, int material, const Rect& r, float height, float inset, float size) {
+    for (float x : {r.x1 + inset, r.x2 - inset - size})
+        for (float z : {r.z1 + inset, r.z2 - inset - size}) Block(mesh, material, x, z, x + size, z + size, -height, 0);
+}
+
+void Seat(Mesh& mesh, int fabric, const Rect& r, bool backSouth, float seatHeight, float backHeight) {
+    Block(mesh, fabric, r.x1, r.z1, r.x2, r.z2, -seatHeight, 0);
+    if (backSouth)
+        Block(mesh, fabric, r.x1, r.z2 - 12, r.x2, r.z2, -backHeight, -seatHeight);
+    else
+        Block(mesh, fabric, r.x2 - 12, r.z1, r.x2, r.z2, -backHeight, -seatHeight);
+    Block(mesh, fabric, r.x1, r.z1, r.x1 + 10, r.z2, -seatHeight - 15, -seatHeight);
+}
+
+void Bed(Mesh& mesh, MaterialSet& m, const Rect& r) {
+    const bool headWest = r.x1 < 0.0f;
+    Block(mesh, m("wood_dark"), r.x1, r.z1, r.x2, r.z2, -28, 0);
+    Block(mesh, m("linen_01"), r.x1 + 4, r.z1 + 4, r.x2 - 4, r.z2 - 4, -38, -28);
+    const float pillowX = headWest ? r.x1 + 8 : r.x2 - 38;
+    Block(mesh, m("white_01"), pillowX, r.z1 + 20, pillowX + 30, r.z2 - 20, -45, -38);
+    const float blanketFrom = headWest ? r.x1 + 45 : r.x1 + 2, blanketTo = headWest ? r.x2 - 2 : r.x2 - 45;
+    Block(mesh, m("fabric_blue"), blanketFrom, r.z1 + 2, blanketTo, r.z2 - 2, -41, -30);
+    const float headX = headWest ? r.x1 : r.x2 - 8;
+    Block(mesh, m("wood_dark"), headX, r.z1, headX + 8, r.z2, -70, 0);
+}
+
+void Palm(Mesh& mesh, MaterialSet& m, const Rect& r) {
+    const Vec3 base{r.CentreX(), 0.0f, r.CentreZ()};
+    mesh.Cylinder(m("bark_01"), base, 9.0f, 6.0f, 230.0f, 6, false);
+    const Vec3 top = base + Vec3{0, -230, 0};
+    const int leaves = m("leaves_01");
+    for (int i = 0; i < 7; ++i) {
+        const float a = 2.0f * kPi * static_cast<float>(i) / 7.0f;
+        const Vec3 dir{std::cos(a), 0.0f, std::sin(a)}, side{-std::sin(a), 0.0f, std::cos(a)};
+        const Vec3 mid = top + dir * 70.0f + Vec3{0, -10, 0};
+        const Vec3 tip = top + dir * 130.0f + Vec3{0, 40, 0};
+        mesh.Quad(leaves, top + side * 6.0f, mid + side * 22.0f, mid - side * 22.0f, top - side * 6.0f, kUp, 60.0f);
+        mesh.Quad(leaves, mid + side * 22.0f, tip + side * 4.0f, tip - side * 4.0f, mid - side * 22.0f, kUp, 60.0f);
+    }
+}
+
+void Shed(Mesh& mesh, MaterialSet& m, const Rect& r) {
+    const int wall = m("plank_01");
+    const float t = 8.0f, h = 190.0f;
+    Block(mesh, wall, r.x1, r.z1, r.x2, r.z1 + t, -h, 0);
+    Block(mesh, wall, r.x1, r.z2 - t, r.x2, r.z2, -h, 0);
+    Block(mesh, wall, r.x1, r.z1, r.x1 + t, r.z2, -h, 0);
+    // The door faces +x: the east wall with a door leaf.
+    Block(mesh, wall, r.x2 - t, r.z1, r.x2, r.CentreZ() - 40, -h, 0);
+    Block(mesh, wall, r.x2 - t, r.CentreZ() + 40, r.x2, r.z2, -h, 0);
+    Block(mesh, wall, r.x2 - t, r.CentreZ() - 40, r.x2, r.CentreZ() + 40, -h, -160);
+    mesh.Quad(m("door_wood"), {r.x2 - 2, -160, r.CentreZ() - 40}, {r.x2 - 2, -160, r.CentreZ() + 40},
+              {r.x2 - 2, 0, r.CentreZ() + 40}, {r.x2 - 2, 0, r.CentreZ() - 40}, {1, 0, 0});
+    // A lean-to roof, higher at the back.
+    const int roof = m("roof_tiles");
+    mesh.Quad(roof, {r.x1 - 20, -h - 40, r.z1 - 20}, {r.x2 + 20, -h, r.z1 - 20}, {r.x2 + 20, -h, r.z2 + 20},
+              {r.x1 - 20, -h - 40, r.z2 + 20}, kUp, 60.0f);
+    mesh.Triangle(wall, {r.x1, -h, r.z1}, {r.x2, -h, r.z1}, {r.x1, -h - 38, r.z1}, {0, 0, -1});
+    mesh.Triangle(wall, {r.x1, -h, r.z2}, {r.x2, -h, r.z2}, {r.x1, -h - 38, r.z2}, {0, 0, 1});
+    mesh.Quad(wall, {r.x1, -h, r.z1}, {r.x1, -h, r.z2}, {r.x1, -h - 38, r.z2}, {r.x1, -h - 38, r.z1}, {-1, 0, 0});
+}
+
+void SolarArray(Mesh& mesh, MaterialSet& m, const Rect& r) {
+    const int panel = m("panel_01"), metal = m("metal_01");
+    for (float z = r.z1 + 10; z + 50 <= r.z2; z += 70) {
+        // Each row tilts towards the south, its low edge at the front.
+        mesh.Quad(panel, {r.x1, -90, z}, {r.x2, -90, z}, {r.x2, -40, z + 50}, {r.x1, -40, z + 50}, {0, -1, 1}, 50.0f);
+        for (float x = r.x1 + 20; x < r.x2; x += 120) {
+            Block(mesh, metal, x, z + 2, x + 6, z + 8, -88, 0);
+            Block(mesh, metal, x, z + 42, x + 6, z + 48, -42, 0);
+        }
+    }
+}
+
+void VegetablePatch(Mesh& mesh, MaterialSet& m, const Rect& r) {
+    Block(mesh, m("wood_dark"), r.x1, r.z1, r.x2, r.z2, -8, 0);
+    mesh.Floor(m("soil_01"), r.x1 + 6, r.z1 + 6, r.x2 - 6, r.z2 - 6, -8.5f, 60.0f);
+    const int plants = m("plants_01");
+    for (float z = r.z1 + 30; z < r.z2 - 20; z += 50)
+        for (float x = r.x1 + 30; x < r.x2 - 20; x += 45)
+            mesh.Cylinder(plants, {x, -8.5f, z}, 14.0f, 0.0f, 30.0f, 5, false);
+}
+
+void PorchLights(Mesh& mesh, MaterialSet& m, const Rect& r) {
+    const int wood = m("wood_dark");
+    Block(mesh, wood, r.x1, r.z1, r.x1 + 8, r.z1 + 8, -170, 0);
+    Block(mesh, wood, r.x2 - 8, r.z1, r.x2, r.z1 + 8, -170, 0);
+    // The wire; the bulbs are sprites the object owns, lit while it is active.
+    Block(mesh, m("dark_01"), r.x1, r.z1 + 3, r.x2, r.z1 + 4, -161, -160);
+}
+
+}  // namespace
+
+void AddObjectShape(Mesh& mesh, MaterialSet& m, const ObjectSpec& o) {
+    const Rect& r = o.box;
+    const float cx = r.CentreX(), cz = r.CentreZ();
+    switch (o.shape) {
+        case Shape::None:
+        case Shape::Window:
+            return;
+        case Shape::Sofa:
+            Seat(mesh, m("fabric_red"), r, true, 40, 85);
+            Block(mesh, m("fabric_red"), r.x2 - 10, r.z1, r.x2, r.z2, -55, -40);
+            return;
+        case Shape::Armchair:
+            Seat(mesh, m("fabric_green"), r, true, 40, 90);
+            Block(mesh, m("fabric_green"), r.x2 - 10, r.z1, r.x2, r.z2, -55, -40);
+            return;
+        case Shape::RockingChair: {
+            const int wood = m("wood_dark");
+            Block(mesh, wood, r.x1 + 5, r.z1 + 5, r.x2 - 5, r.z2 - 5, -42, -36);
+            Block(mesh, wood, r.x2 - 12, r.z1 + 5, r.x2 - 5, r.z2 - 5, -100, -42);
+            Block(mesh, wood, r.x1, r.z1 + 5, r.x2, r.z1 + 10, -5, 0);
+            Block(mesh, wood, r.x1, r.z2 - 10, r.x2, r.z2 - 5, -5, 0);
+            Legs(mesh, wood, {r.x1 + 5, r.z1 + 5, r.x2 - 5, r.z2 - 5}, 36, 2, 5);
+            return;
+        }
+        case Shape::Fireplace: {
+            const int stone = m("stone_01");
+            Block(mesh, stone, r.x1, r.z1, r.x2, r.z1 + 25, -120, 0);
+            Block(mesh, stone, r.x1, r.z2 - 25, r.x2, r.z2, -120, 0);
+            Block(mesh, stone, r.x1, r.z1, r.x2, r.z2, -130, -95);
+            // The chimney breast runs into the ceiling: no top face up there.
+            mesh.Box(stone, {r.x1, kCeilingY, r.z1 + 15}, {r.x1 + 30, -130, r.z2 - 15}, false);
+            mesh.Floor(m("dark_01"), r.x1, r.z1 + 25, r.x2, r.z2 - 25, -1.0f);
+            // Logs on the hearth; the flames are a sprite of the fire object.
+            Block(mesh, m("wood_dark"), r.x1 + 10, r.z1 + 35, r.x1 + 22, r.z2 - 35, -9, -1);
+            Block(mesh, m("wood_dark"), r.x1 + 22, r.z1 + 40, r.x1 + 32, r.z2 - 40, -8, -1);
+            return;
+        }
+        case Shape::Bookshelf: {
+            const int wood = m("wood_dark");
+            Block(mesh, wood, r.x1, r.z1, r.x2, r.z1 + 5, -200, 0);
+            Block(mesh, wood, r.x1, r.z1, r.x1 + 5, r.z2, -200, 0);
+            Block(mesh, wood, r.x2 - 5, r.z1, r.x2, r.z2, -200, 0);
+            for (float y = 0; y > -200; y -= 40) {
+                Block(mesh, wood, r.x1, r.z1, r.x2, r.z2, y - 3, y);
+                if (y > -190) Block(mesh, m("books_01"), r.x1 + 8, r.z1 + 6, r.x2 - 8, r.z2 - 6, y - 30, y - 3);
+            }
+            return;
+        }
+        case Shape::Desk:
+        case Shape::Table:
+        case Shape::ShedBench: {
+            const int wood = m(o.shape == Shape::Table ? "wood_light" : "wood_dark");
+            Block(mesh, wood, r.x1, r.z1, r.x2, r.z2, -75, -70);
+            Legs(mesh, wood, r, 70, 3, 6);
+            return;
+        }
+        case Shape::Computer:
+            Block(mesh, m("dark_01"), r.x1, r.z1, r.x2, r.z1 + 6, -110, -78);
+            Block(mesh, m("dark_01"), cx - 4, r.z1, cx + 4, r.z1 + 10, -78, -75);
+            mesh.Quad(m("screen_01"), {r.x1 + 3, -107, r.z1 + 6.5f}, {r.x2 - 3, -107, r.z1 + 6.5f},
+                      {r.x2 - 3, -81, r.z1 + 6.5f}, {r.x1 + 3, -81, r.z1 + 6.5f}, {0, 0, 1}, 40.0f);
+            Block(mesh, m("white_01"), r.x1, r.z2 - 8, r.x2, r.z2, -77, -75);
+            return;
+        case Shape::Book: {
+            const float y = o.number == 29 ? -121.0f : -93.0f;
+            Block(mesh, m("cover_01"), r.x1, r.z1, r.x2, r.z2, y - 4, y);
+            return;
+        }
+        case Shape::Counter:
+            Block(mesh, m("wood_light"), r.x1, r.z1, r.x2, r.z2, -88, 0);
+            Block(mesh, m("stone_01"), r.x1, r.z1, r.x2, r.z2 + 3, -92, -88);
+            return;
+        case Shape::Sink:
+            mesh.Floor(m("metal_01"), r.x1, r.z1, r.x2, r.z2, -92.5f);
+            mesh.Cylinder(m("metal_01"), {cx, -92.5f, r.z1 + 4}, 2.5f, 2.5f, 25.0f, 5);
+            return;
+        case Shape::Fridge:
+            Block(mesh, m("white_01"), r.x1, r.z1, r.x2, r.z2, -180, 0);
+            Block(mesh, m("metal_01"), r.x2 - 12, r.z2, r.x2 - 8, r.z2 + 3, -150, -100);
+            return;
+        case Shape::Stove:
+            Block(mesh, m("white_01"), r.x1, r.z1, r.x2, r.z2, -88, 0);
+            Block(mesh, m("dark_01"), r.x1, r.z1, r.x2, r.z2, -90, -88);
+            for (float z : {r.z1 + 18, r.z2 - 18}) mesh.Disc(m("metal_01"), {cx - 5, -90.5f, z}, 10.0f, 8);
+            return;
+        case Shape::DiningCorner: {
+            const int bench = m("fabric_blue");
+            Block(mesh, bench, r.x2 - 30, r.z1, r.x2, r.z2, -45, 0);
+            Block(mesh, bench, r.x2 - 10, r.z1, r.x2, r.z2, -95, -45);
+            Block(mesh, m("wood_light"), r.x1, r.z1 + 5, r.x2 - 40, r.z2 - 5, -72, -68);
+            Legs(mesh, m("wood_light"), {r.x1, r.z1 + 5, r.x2 - 40, r.z2 - 5}, 68, 3, 5);
+            return;
+        }
+        case Shape::Bowl:
+            mesh.Cylinder(m("metal_01"), {cx, 0, cz}, 13.0f, 15.0f, 7.0f, 10);
+            return;
+        case Shape::Basket:
+            mesh.Cylinder(m("wood_light"), {cx, 0, cz}, 24.0f, 26.0f, 14.0f, 10, false);
+            mesh.Disc(m("fabric_red"), {cx, -6, cz}, 23.0f, 10);
+            return;
+        case Shape::DroneDock:
+            Block(mesh, m("metal_01"), r.x1, r.z1, r.x2, r.z2, -6, 0);
+            Block(mesh, m("metal_01"), r.x2 - 10, r.z1, r.x2, r.z2, -110, -6);
+            Block(mesh, m("screen_01"), r.x2 - 12, r.z1 + 10, r.x2 - 10, r.z2 - 10, -95, -85);
+            return;
+        case Shape::Charger:
+            Block(mesh, m("metal_01"), r.x1, r.z1, r.x2, r.z2, -3, 0);
+            Block(mesh, m("red_01"), r.x2 - 6, cz - 4, r.x2, cz + 4, -30, -3);
+            return;
+        case Shape::CoatRack:
+            mesh.Cylinder(m("wood_dark"), {cx, 0, cz}, 3.0f, 3.0f, 170.0f, 6);
+            mesh.Disc(m("wood_dark"), {cx, -1, cz}, 16.0f, 8);
+            Block(mesh, m("jacket_01"), cx - 12, cz - 4, cx + 12, cz + 10, -160, -100);
+            Block(mesh, m("fabric_green"), cx - 10, cz - 12, cx + 6, cz - 3, -160, -110);
+            return;
+        case Shape::Bed:
+            Bed(mesh, m, r);
+            return;
+        case Shape::FloorLamp:
+            mesh.Disc(m("metal_01"), {cx, -1, cz}, 12.0f, 8);
+            mesh.Cylinder(m("metal_01"), {cx, 0, cz}, 2.0f, 2.0f, 140.0f, 5);
+            mesh.Cylinder(m("lamp_01"), {cx, -135, cz}, 16.0f, 9.0f, 25.0f, 8, false);
+            return;
+        case Shape::CeilingLamp:
+            mesh.Cylinder(m("dark_01"), {cx, -200, cz}, 1.0f, 1.0f, 40.0f, 4, false);
+            mesh.Cylinder(m("lamp_01"), {cx, -185, cz}, 20.0f, 6.0f, 18.0f, 8, false);
+            return;
+        case Shape::Bench:
+            Block(mesh, m("wood_dark"), r.x1, r.z1, r.x2, r.z2, -42, -37);
+            Block(mesh, m("wood_dark"), r.x1, r.z1, r.x2, r.z1 + 5, -85, -42);
+            Legs(mesh, m("wood_dark"), r, 37, 2, 5);
+            return;
+        case Shape::Shed:
+            Shed(mesh, m, r);
+            return;
+        case Shape::Recycler:
+            Block(mesh, m("metal_01"), r.x1, r.z1, r.x2, r.z2, -90, 0);
+            Block(mesh, m("fabric_green"), r.x1 - 1, r.z1 - 1, r.x2 + 1, r.z2 + 1, -60, -50);
+            return;
+        case Shape::VegetablePatch:
+            VegetablePatch(mesh, m, r);
+            return;
+        case Shape::SolarArray:
+            SolarArray(mesh, m, r);
+            return;
+        case Shape::Mailbox:
+            Block(mesh, m("wood_dark"), cx - 3, cz - 3, cx + 3, cz + 3, -80, 0);
+            Block(mesh, m("red_01"), r.x1, r.z1, r.x2, r.z2, -105, -80);
+            return;
+        case Shape::Telescope:
+            for (float a : {0.0f, 2.1f, 4.2f}) {
+                const Vec3 foot{cx + std::cos(a) * 25.0f, 0.0f, cz + std::sin(a) * 25.0f};
+                mesh.Quad(m("wood_dark"), foot, foot + Vec3{2, 0, 2}, {cx + 2, -100, cz + 2}, {cx, -100, cz},
+                          {std::cos(a), 0, std::sin(a)});
+            }
+            Block(mesh, m("metal_01"), cx - 5, cz - 35, cx + 5, cz + 35, -112, -100);
+            return;
+        case Shape::Sprinkler:
+            // The spray is a sprite the sprinkler owns (world source), shown while it runs.
+            mesh.Cylinder(m("metal_01"), {cx, 0, cz}, 4.0f, 3.0f, 12.0f, 6);
+            return;
+        case Shape::PorchLights:
+            PorchLights(mesh, m, r);
+            return;
+        case Shape::Palm:
+            Palm(mesh, m, r);
+            return;
+        case Shape::Rock:
+            mesh.Ball(m("rock_01"), {cx, -15, cz}, {(r.x2 - r.x1) * 0.5f, 55.0f, (r.z2 - r.z1) * 0.5f}, 7, 4);
+            return;
+        case Shape::WallLamp:
+            Block(mesh, m("lamp_01"), r.x1, r.z1, r.x2, r.z2, -165, -145);
+            return;
+    }
+}
+
+}  // namespace kelvo::content

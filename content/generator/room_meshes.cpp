@@ -1,0 +1,211 @@
+#include "room_meshes.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <numbers>
+
+#include "furniture.h"
+#include "layout.h"
+#include "materials.h"
+
+namespace kelvo::content {
+
+namespace {
+
+constexpr float kWallHalf = 5.0f;
+
+std::map<std::string, int> AddRoomNodes(GlbWriter& file) {
+    std::map<std::string, int> nodes;
+    for (const std::string& name : RoomNodeNames()) nodes[name] = file.AddNode(name);
+    return nodes;
+}
+
+// A wall piece between `a` and `b` along the run, from height `top` down to `low`.
+void WallPiece(Mesh& mesh, int material, const WallRun& run, float a, float b, float top, float low, bool upper) {
+    if (b <= a) return;
+    if (run.alongX)
+        mesh.Box(material, {a, top, run.fixed - kWallHalf}, {b, low, run.fixed + kWallHalf}, upper);
+    else
+        mesh.Box(material, {run.fixed - kWallHalf, top, a}, {run.fixed + kWallHalf, low, b}, upper);
+}
+
+// A flat pane across an opening, in the wall's middle plane.
+void Pane(Mesh& mesh, int material, const WallRun& run, float a, float b, float top, float low) {
+    if (run.alongX)
+        mesh.Quad(material, {a, top, run.fixed}, {b, top, run.fixed}, {b, low, run.fixed}, {a, low, run.fixed},
+                  {0, 0, 1}, 80.0f);
+    else
+        mesh.Quad(material, {run.fixed, top, a}, {run.fixed, top, b}, {run.fixed, low, b}, {run.fixed, low, a},
+                  {1, 0, 0}, 80.0f);
+}
+
+// Walls without a top face (nobody should find a floor on them), openings cut
+// out, doors closed with a leaf and windows glazed.
+void AddWalls(GlbWriter& file, MaterialSet& m, const std::map<std::string, int>& nodes, bool exteriorOnly,
+              const char* wallMaterial, const char* onlyNode) {
+    const int wall = m(wallMaterial);
+    for (const WallRun& run : HouseWalls()) {
+        if (exteriorOnly && !run.exterior) continue;
+        Mesh& mesh = file.MeshOf(nodes.at(onlyNode ? onlyNode : run.node));
+        float at = run.from;
+        for (const Opening& o : run.openings) {
+            WallPiece(mesh, wall, run, at, o.from, kCeilingY, 0.0f, false);
+            WallPiece(mesh, wall, run, o.from, o.to, kCeilingY, o.top, false);
+            if (o.bottom < 0.0f) WallPiece(mesh, wall, run, o.from, o.to, o.bottom, 0.0f, true);
+            if (o.kind == Opening::Door) Pane(mesh, m("door_wood"), run, o.from, o.to, o.top, o.bottom);
+            if (o.kind == Opening::Window) Pane(mesh, m("window_01"), run, o.from, o.to, o.top, o.bottom);
+            at = o.to;
+        }
+        WallPiece(mesh, wall, run, at, run.to, kCeilingY, 0.0f, false);
+    }
+}
+
+// Small upright quads under the floor, one per overlay material: hidden by the
+// floor and by every visibility zone, they only carry the pictures.
+void AddMaterialCarriers(GlbWriter& file, MaterialSet& m, int node) {
+    Mesh& mesh = file.MeshOf(node);
+    float x = -100.0f;
+    for (const std::string& name : OverlayMaterialNames()) {
+        mesh.Quad(m(name), {x, 20, 0}, {x + 1, 20, 0}, {x + 1, 21, 0}, {x, 21, 0}, {0, 0, 1}, 1.0f);
+        x += 2.0f;
+    }
+}
+
+void AddObjectsOfRoom(GlbWriter& file, MaterialSet& m, const std::map<std::string, int>& nodes, int room) {
+    for (const ObjectSpec& o : Objects())
+        if (o.room == room && o.shape != Shape::None) AddObjectShape(file.MeshOf(nodes.at(o.node)), m, o);
+}
+
+void AddTerrain(GlbWriter& file, MaterialSet& m, const std::map<std::string, int>& nodes) {
+    const float step = 100.0f, extent = 2600.0f;
+    const Rect meadow{-1500, 900, 500, 1700}, garden{0, -900, 800, -320};
+    for (float z = -extent; z < extent; z += step) {
+        for (float x = -extent; x < extent; x += step) {
+            const float cx = x + step * 0.5f, cz = z + step * 0.5f;
+            const char* node = "ground";
+            const char* material = "grass_01";
+            if (cz > 1650.0f) {
+                node = "beach";
+                material = "sand_01";
+            } else if (meadow.Contains(cx, cz)) {
+                node = "meadow";
+                material = "meadow_01";
+            } else if (garden.Contains(cx, cz)) {
+                node = "garden";
+            }
+            if (IslandGround(cx, cz) > 8.0f) material = "sand_01";
+            auto corner = [](float px, float pz) { return Vec3{px, IslandGround(px, pz), pz}; };
+            const Vec3 a = corner(x, z), b = corner(x + step, z), c = corner(x + step, z + step),
+                       d = corner(x, z + step);
+            Mesh& mesh = file.MeshOf(nodes.at(node));
+            mesh.Triangle(m(material), a, b, c, kUp, 150.0f);
+            mesh.Triangle(m(material), a, c, d, kUp, 150.0f);
+        }
+    }
+}
+
+// The sea only where the ground comes near its surface and beyond the grid:
+// a plane under the whole island would fight the ground for depth far away.
+void AddSea(GlbWriter& file, MaterialSet& m, const std::map<std::string, int>& nodes) {
+    Mesh& sea = file.MeshOf(nodes.at("sea"));
+    const int water = m("water_01");
+    const float step = 100.0f, extent = 2600.0f, outer = 3500.0f;
+    for (float z = -extent; z < extent; z += step)
+        for (float x = -extent; x < extent; x += step) {
+            const float deepest = std::max(std::max(IslandGround(x, z), IslandGround(x + step, z)),
+                                           std::max(IslandGround(x, z + step), IslandGround(x + step, z + step)));
+            if (deepest > 8.0f) sea.Floor(water, x, z, x + step, z + step, kSeaY, 250.0f);
+        }
+    sea.Floor(water, -outer, -outer, outer, -extent, kSeaY, 250.0f);
+    sea.Floor(water, -outer, extent, outer, outer, kSeaY, 250.0f);
+    sea.Floor(water, -outer, -extent, -extent, extent, kSeaY, 250.0f);
+    sea.Floor(water, extent, -extent, outer, extent, kSeaY, 250.0f);
+}
+
+void AddHouseOutside(GlbWriter& file, MaterialSet& m, const std::map<std::string, int>& nodes) {
+    Mesh& mesh = file.MeshOf(nodes.at("house_out"));
+    AddWalls(file, m, nodes, true, "wall_out", "house_out");
+    // The rooms behind the windows: a floor and a ceiling are enough to look into.
+    mesh.Floor(m("floor_wood"), -445, -295, 445, 295, -0.5f);
+    mesh.Quad(m("ceiling"), {-450, kCeilingY, -300}, {450, kCeilingY, -300}, {450, kCeilingY, 300},
+              {-450, kCeilingY, 300}, {0, 1, 0});
+    // Gable roof, the ridge along x.
+    const int roof = m("roof_tiles");
+    const float eaveY = kCeilingY - 5.0f, ridgeY = -380.0f, overhang = 35.0f;
+    const float x1 = -450 - overhang, x2 = 450 + overhang, z1 = -300 - overhang, z2 = 300 + overhang;
+    mesh.Quad(roof, {x1, eaveY, z1}, {x2, eaveY, z1}, {x2, ridgeY, 0}, {x1, ridgeY, 0}, {0, -1, -1}, 80.0f);
+    mesh.Quad(roof, {x1, eaveY, z2}, {x2, eaveY, z2}, {x2, ridgeY, 0}, {x1, ridgeY, 0}, {0, -1, 1}, 80.0f);
+    const int gable = m("wall_out");
+    const float gableTop = eaveY + (ridgeY - eaveY) * (300.0f / (300.0f + overhang));
+    for (float x : {-450.0f, 450.0f})
+        mesh.Triangle(gable, {x, kCeilingY, -300}, {x, kCeilingY, 300}, {x, gableTop, 0}, {x < 0 ? -1.0f : 1.0f, 0, 0});
+    // Porch deck with two posts, the step down to the garden path.
+    mesh.Floor(m("plank_01"), -200, 300, 200, 420, -0.5f, 60.0f);
+    for (float x : {-195.0f, 187.0f}) mesh.Box(m("wood_dark"), {x, -200, 410}, {x + 8, 0, 418});
+    mesh.Box(m("plank_01"), {-205, -205, 295}, {205, -195, 420});
+    // Chimney over the living room's fireplace.
+    mesh.Box(m("stone_01"), {-445, -420, -140}, {-405, -300, -80});
+
+    Mesh& garden = file.MeshOf(nodes.at("garden"));
+    garden.Floor(m("path_01"), 500, -320, 600, 420, -0.3f, 60.0f);
+    garden.Floor(m("path_01"), 200, 420, 600, 500, -0.3f, 60.0f);
+}
+
+void AddPad(GlbWriter& file, MaterialSet& m, const std::map<std::string, int>& nodes) {
+    Mesh& mesh = file.MeshOf(nodes.at("pad"));
+    mesh.Disc(m("concrete_01"), {1100, -0.5f, 700}, 180.0f, 24);
+    // A ring of lights and the landing cross.
+    for (int i = 0; i < 12; ++i) {
+        const float a = 2.0f * std::numbers::pi_v<float> * static_cast<float>(i) / 12.0f;
+        mesh.Box(m("lamp_01"), {1100 + std::cos(a) * 170 - 3, -4, 700 + std::sin(a) * 170 - 3},
+                 {1100 + std::cos(a) * 170 + 3, -0.5f, 700 + std::sin(a) * 170 + 3});
+    }
+    mesh.Floor(m("white_01"), 1040, 690, 1160, 710, -0.8f);
+    mesh.Floor(m("white_01"), 1090, 640, 1110, 760, -0.8f);
+}
+
+void AddJetty(GlbWriter& file, MaterialSet& m, const std::map<std::string, int>& nodes) {
+    Mesh& mesh = file.MeshOf(nodes.at("jetty"));
+    const int planks = m("plank_01");
+    mesh.Box(planks, {1360, kJettyDeckY, 2000}, {1440, kJettyDeckY + 4, 2600}, true, 60.0f);
+    // A ramp from the sand up to the deck.
+    const float rampStart = 1940.0f;
+    mesh.Quad(planks, {1360, IslandGround(1360, rampStart), rampStart},
+              {1440, IslandGround(1440, rampStart), rampStart}, {1440, kJettyDeckY, 2000}, {1360, kJettyDeckY, 2000},
+              kUp, 60.0f);
+    for (float z = 2050; z < 2600; z += 110)
+        for (float x : {1362.0f, 1430.0f}) mesh.Cylinder(m("bark_01"), {x + 4, 50, z}, 5.0f, 5.0f, 56.0f, 6, false);
+    mesh.Box(m("wood_dark"), {1360, -45, 2590}, {1440, kJettyDeckY, 2596});
+}
+
+}  // namespace
+
+void BuildHouseMesh(GlbWriter& file) {
+    MaterialSet m(file);
+    const auto nodes = AddRoomNodes(file);
+    for (const HousePart& part : HouseParts())
+        file.MeshOf(nodes.at(part.node))
+            .Floor(m(part.floorMaterial), part.floor.x1, part.floor.z1, part.floor.x2, part.floor.z2, 0.0f, 80.0f);
+    file.MeshOf(nodes.at("utility")).Floor(m("floor_utility"), 350, -300, 450, -180, -0.3f, 80.0f);
+    file.MeshOf(nodes.at("roof"))
+        .Quad(m("ceiling"), {-450, kCeilingY, -300}, {450, kCeilingY, -300}, {450, kCeilingY, 300},
+              {-450, kCeilingY, 300}, {0, 1, 0}, 120.0f);
+    AddWalls(file, m, nodes, false, "wall_plaster", nullptr);
+    AddObjectsOfRoom(file, m, nodes, kHouseRoom);
+    AddMaterialCarriers(file, m, nodes.at("materials"));
+}
+
+void BuildIslandMesh(GlbWriter& file) {
+    MaterialSet m(file);
+    const auto nodes = AddRoomNodes(file);
+    AddTerrain(file, m, nodes);
+    AddSea(file, m, nodes);
+    AddHouseOutside(file, m, nodes);
+    AddPad(file, m, nodes);
+    AddJetty(file, m, nodes);
+    AddObjectsOfRoom(file, m, nodes, kIslandRoom);
+    AddMaterialCarriers(file, m, nodes.at("materials"));
+}
+
+}  // namespace kelvo::content

@@ -1,0 +1,132 @@
+// The scene script interpreter: the staged moments of the world (a reaction to
+// a click, a line of dialogue with gestures, a walk through a door, a camera or
+// light change). Each running scene occupies one slot of PlaySceneScript.
+#pragma once
+#include <array>
+
+#include "behaviour/object_scripts.h"
+#include "world/world_records.h"
+
+namespace kelvo {
+
+inline constexpr int C_PLAYSCENESCRIPTMAX = 40;
+
+enum SceneOpcode : int {
+    T_SAY = 1,
+    T_SAYGROUP,
+    T_WALKTO,
+    T_WALKTOOBJECT,
+    T_OP5,
+    T_ANIM,
+    T_TYPE2,
+    T_TYPE1,
+    T_DEACTIVATE,
+    T_ACTIVATE,
+    T_AREAOFF,
+    T_AREAON,
+    T_CAMTRIGOFF,
+    T_CAMTRIGON,
+    T_TRIGGEROFF,
+    T_TRIGGERON,
+    T_CAMERA,
+    T_LIGHT,
+    T_CAMERAOFF,
+    T_CUTSCENE,
+    T_WAIT,
+    T_HALT,
+    T_GOTHROUGH,
+    T_SOUND,
+    T_MUSIC,
+    T_OP26,
+    T_SPARKS,
+    T_STOP,
+    T_CARRYLIGHT,
+    T_OP30,
+    T_OP31,
+    T_EXCLUSIONOFF,
+    T_EXCLUSIONON,
+    T_BOOK,
+    T_RENAME,
+    T_OP36,
+    T_OP37,
+    T_OP38,
+    T_OBJSCRIPT,
+    T_MATFRAME,
+    T_GOTO,
+    T_RNDGOTO,
+    T_IFGOTO,
+    T_FREEZE,
+    T_FOLLOW,
+    T_PICTURE,
+    T_WAITKEY,
+    T_OP48,
+    T_OP49,
+    T_WEATHER,
+    T_END,
+    T_GAMESTATE,
+    T_WALKTOACTION,
+    T_SETVARTEXT,
+    T_OP55,
+    T_EFFECT,
+    T_MODELANIM,
+    T_MODEL,
+};
+
+// A running scene. The operand fields are cleared before each instruction.
+struct PlaySceneScriptSlot : ScriptOperands {
+    int Scene = 0;  // 0 = free
+    int ActionObject = 0;
+    int ActionTarget = 0;  // the action's second object (`Target` of the action)
+    int ActionKind = 0;    // 1 look at, 2 use
+    int StartActor = 0;
+    int OwnedByObject = 0;
+    int Queue = 0;  // 1 = may run; n > 1 waits behind n - 1 scenes on the same object and kind
+    bool Held = false;
+    int Line = 0;
+    int LineMax = 0;
+    int Pos = 0;
+    int Opcode = 0;
+    int ActorSlot = 0;
+    bool AnimDone = true;
+    bool SpeechDone = true;
+    bool Signal = true;
+    int WaitTimer = 0;
+    bool ShowsPicture = false;
+    bool RoomLoaded = true;  // cleared by T_GOTHROUGH until the new room is in
+};
+
+inline std::array<PlaySceneScriptSlot, C_PLAYSCENESCRIPTMAX + 1> PlaySceneScript = {};
+inline int PlaySceneScriptMax = 0;
+inline std::array<ScriptAnimSlot, C_SCRIPTANIMMAX + 1> SceneScriptAnim = {};
+
+// The most recently started scene.
+inline int LastScene = 0;
+// The wait for a key (T_WAITKEY). The camera override is `CameraOverride` of
+// runtime/character_cameras.h, the cut-scene lock `CutsceneMode` and the
+// picture `PictureMode` of overlay/render_state.h.
+inline bool KeyWait = false;
+// The followed character's view set-up as it was when the last scene started
+// (or when a scene took the camera over); put back when a scene ends.
+inline CameraSetup SavedView;
+
+// Starts scene s (gs != 0 applies game-state set gs first); a scene that is
+// already running restarts in its slot. Returns the slot, or 0 when it did not start.
+int RunScene(int scene, int gs);
+// Decodes and executes the next instruction of the slot (ends the scene past its last line).
+void NextSceneInstruction(int psn);
+void TickSceneScripts();
+bool SceneSlotPlaying(int psn);
+// The slot running scene s, or 0.
+int SceneSlotOf(int scene);
+// Takes a free slot (the last free one seen, else a new one); 0 when all 40 are busy.
+int TakeSceneSlot();
+// Fills the slot for a start and saves the followed actor's view.
+void PrepareSceneSlot(int psn, int scene);
+bool SceneExclusive(int scene);
+
+// Empties the scene slots and animation links.
+void ClearSceneScripts();
+// A room has been loaded: scenes waiting on a door passage go on.
+void SceneRoomLoaded();
+
+}  // namespace kelvo

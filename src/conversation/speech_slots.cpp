@@ -1,0 +1,237 @@
+#include "conversation/speech_slots.h"
+
+#include "conversation/conversation.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstring>
+#include <vector>
+
+#include "platform/engine_binding.h"
+#include "runtime/run_state.h"
+#include "world/actors.h"
+#include "world/anim_playback.h"
+#include "world/world_records.h"
+
+namespace kelvo {
+namespace {
+
+constexpr float kLayoutW = 640.0f;
+constexpr float kLayoutH = 480.0f;
+constexpr int kSpeechFont = 0;
+
+std::vector<ActorSpeech> speechStates(1);
+
+bool ValidObject(int objnr) {
+    return objnr >= 1 && objnr <= ObjectMax && objnr < static_cast<int>(Object.size());
+}
+
+bool ValidActor(int actindex) {
+    return actindex >= 1 && actindex <= ActorMax && actindex < static_cast<int>(Actor.size());
+}
+
+int MeasureText(const std::string& text) {
+    if (MeasureSpeechText) return MeasureSpeechText(text);
+    if (Engine.QX_TextLenFont) return QX_TextLenFont(text.c_str(), kSpeechFont);
+    return 8 * static_cast<int>(text.size());
+}
+
+// The head point of the actor in the 640 x 480 layout; the middle of the
+// screen when there is no engine to project with.
+void HeadOnScreen(const ActorRecord& actor, float& x, float& y) {
+    x = kLayoutW / 2;
+    y = kLayoutH / 2;
+    if (!Engine.QX_ScreenPoint) return;
+    float sx = 0.0f;
+    float sy = 0.0f;
+    QX_ScreenPoint(actor.X, actor.Y - actor.Height, actor.Z, &sx, &sy);
+    x = ScreenW > 0 ? sx * kLayoutW / static_cast<float>(ScreenW) : sx;
+    y = ScreenH > 0 ? sy * kLayoutH / static_cast<float>(ScreenH) : sy;
+}
+
+// The text colour of a character: its actor code (the code the transcript names
+// it by) when that is a colour of the table, else colour 1.
+int ColourOf(const ActorRecord& actor) {
+    return actor.Line2 >= 1 && actor.Line2 <= C_TEXTCOLORS ? actor.Line2 : 1;
+}
+
+// Gesture codes of the hero's scene lines and the animations they play.
+const char* GestureAnim(int code) {
+    static const char* const names[] = {"scratch_head", "hands_on_hips", "hand_to_mouth", "reach_out",
+                                        "twiddle",      "hit_enter",     "back_to_start", "reach_down",
+                                        "get_back_up",  "twiddle_loop"};
+    return code >= 2 && code <= 11 ? names[code - 2] : names[0];
+}
+
+int lastGesture = 0;
+
+void PlayGesture(int actindex, int code) {
+    if (actindex != 1 || code < 2 || code == lastGesture || !ValidActor(actindex)) return;
+    lastGesture = code;
+    SelectAnimByName(Actor[actindex].Anims, GestureAnim(code));
+}
+
+}  // namespace
+
+ActorSpeech& SpeechOf(int actindex) {
+    if (actindex < 1 || actindex > 100000) {
+        speechStates[0] = ActorSpeech{};
+        return speechStates[0];
+    }
+    if (static_cast<int>(speechStates.size()) <= actindex) speechStates.resize(static_cast<size_t>(actindex) + 1);
+    return speechStates[static_cast<size_t>(actindex)];
+}
+
+void ClearSpeechStates() {
+    speechStates.assign(1, ActorSpeech{});
+    lastGesture = 0;
+}
+
+int AddTextSlot(int actindex, float x, float y, int width, std::string_view text, int colour, int time) {
+    int slot = C_FIRSTSPEECHSLOT;
+    for (int s = C_FIRSTSPEECHSLOT; s <= C_TEXTSLOTMAX; ++s) {
+        if (TextSlots[s].Time == 0) {
+            slot = s;
+            break;
+        }
+    }
+    TextSlot& t = TextSlots[slot];
+    const size_t n = std::min(text.size(), sizeof t.Text - 1);
+    std::memcpy(t.Text, text.data(), n);
+    t.Text[n] = '\0';
+    t.Time = time;
+    t.X = x == 0.0f ? 1.0f : x;
+    t.Y = y == 0.0f ? 1.0f : y;
+    t.Width = width;
+    t.ActorNr = actindex;
+    t.Colour = static_cast<unsigned char>(colour);
+    return slot;
+}
+
+void ClearActorText(int actindex) {
+    for (int s = C_FIRSTSPEECHSLOT; s <= C_TEXTSLOTMAX; ++s)
+        if (TextSlots[s].ActorNr == actindex) TextSlots[s] = TextSlot{};
+}
+
+void ClearTextSlots() {
+    for (TextSlot& slot : TextSlots) slot = TextSlot{};
+}
+
+void EmptyTextSlot(int slot) {
+    if (slot >= 0 && slot <= C_TEXTSLOTMAX) TextSlots[slot] = TextSlot{};
+}
+
+std::string PrepareSpeechText(std::string_view text) {
+    std::string out(text.substr(0, 254));
+    if (out.empty()) return out;
+    if (static_cast<unsigned char>(out.back()) > 64) out += '.';
+    out[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(out[0])));
+    return out;
+}
+
+int SpeechFrames(std::string_view text) {
+    const int blanks = static_cast<int>(std::count(text.begin(), text.end(), ' '));
+    return std::clamp((blanks + 1) * kSpeechFramesPerWord, kSpeechFramesMin, kSpeechFramesMax);
+}
+
+int WrapSpeech(std::string_view text, std::string lines[C_SPEECHLINEMAX]) {
+    int count = 0;
+    std::string line;
+    std::string word;
+    int columns = 0;
+    auto close = [&] {
+        if (count < C_SPEECHLINEMAX) lines[count++] = line;
+        line.clear();
+        columns = 0;
+    };
+    for (char c : text) {
+        if (c == ' ') {
+            line += word;
+            line += ' ';
+            word.clear();
+            columns += 2;
+        } else {
+            word += c;
+            ++columns;
+        }
+        if (columns > C_WRAPCOLUMNS && !line.empty()) {
+            close();
+            columns = static_cast<int>(word.size());
+        }
+    }
+    line += word;
+    while (!line.empty() && line.back() == ' ') line.pop_back();
+    if (!line.empty()) close();
+    for (int i = 0; i < count; ++i)
+        while (!lines[i].empty() && lines[i].back() == ' ') lines[i].pop_back();
+    return count;
+}
+
+void PlaceSpeechBlock(float headX, float headY, int width, int lines, float& x, float& y) {
+    const float w = static_cast<float>(width);
+    x = headX - w / 2;
+    y = headY - 2.0f * kSpeechLineHeight - static_cast<float>(lines - 1) * kSpeechLineHeight;
+    if (y < 0) {
+        y = 0;
+        if (x >= kLayoutW / 2) x -= w;
+    }
+    if (x < 0) x = 4;
+    if (x + w > kLayoutW) x = kLayoutW - w - 4;
+}
+
+bool SayLine(int objnr, std::string_view text) {
+    if (text.empty() || !ValidObject(objnr) || Object[objnr].Kind != 2) return false;
+    const int a = ActorIndexOf(objnr);
+    if (!ValidActor(a)) return false;
+    ActorSpeech& speech = SpeechOf(a);
+    if (speech.SpeakTimer != 0) return false;
+
+    const std::string substituted = SubstituteSpeechText ? SubstituteSpeechText(text) : std::string(text);
+    const std::string shown = PrepareSpeechText(substituted);
+    if (shown.empty()) return false;
+    std::string lines[C_SPEECHLINEMAX];
+    const int count = WrapSpeech(shown, lines);
+    int widths[C_SPEECHLINEMAX] = {};
+    int width = 0;
+    for (int i = 0; i < count; ++i) {
+        widths[i] = MeasureText(lines[i]);
+        width = std::max(width, widths[i]);
+    }
+    float headX = 0.0f;
+    float headY = 0.0f;
+    HeadOnScreen(Actor[a], headX, headY);
+    float x = 0.0f;
+    float y = 0.0f;
+    PlaceSpeechBlock(headX, headY, width, count, x, y);
+
+    speech.SpeakTimer = SpeechFrames(shown);
+    speech.Lines = count;
+    speech.Width = width;
+    const int colour = ColourOf(Actor[a]);
+    for (int i = 0; i < count; ++i)
+        AddTextSlot(a, x + static_cast<float>(width - widths[i]) / 2, y + static_cast<float>(i * kSpeechLineHeight),
+                    widths[i], lines[i], colour, speech.SpeakTimer);
+    return true;
+}
+
+bool SayText(int objnr, std::string_view text) {
+    return SayLine(objnr, text);
+}
+
+bool SaySpeechLine(int objnr, int speechLine) {
+    if (speechLine < 1 || speechLine > SpeechLineMax || speechLine >= static_cast<int>(SpeechLine.size())) return false;
+    const SpeechLineRecord& line = SpeechLine[speechLine];
+    if (!SayLine(objnr, line.Text)) return false;
+    PlayGesture(ActorIndexOf(objnr), line.Gesture);
+    return true;
+}
+
+void CountDownSpeakTimers() {
+    for (size_t a = 1; a < speechStates.size(); ++a) {
+        ActorSpeech& speech = speechStates[a];
+        if (speech.SpeakTimer <= 0) continue;
+        if (--speech.SpeakTimer == 0) ClearActorText(static_cast<int>(a));
+    }
+}
+
+}  // namespace kelvo

@@ -1,0 +1,127 @@
+#include "runtime/pointer_actions.h"
+
+#include "behaviour/scene_actions.h"
+#include "behaviour/walk_requests.h"
+#include "conversation/conversation.h"
+#include "overlay/activities.h"
+#include "overlay/picking.h"
+#include "platform/engine_binding.h"
+#include "runtime/camera_keys.h"
+#include "runtime/free_camera.h"
+#include "runtime/icon_bar.h"
+#include "runtime/input_state.h"
+#include "runtime/main_loop.h"
+#include "runtime/run_state.h"
+#include "world/world_records.h"
+
+namespace kelvo {
+
+namespace {
+
+void ColorPointer(bool overButton) {
+    const int mat = QX_GetMatNum("mouse_02");
+    if (mat > 0) QX_SetMatProperty(mat, overButton ? "color 0 1 0" : "color 1 1 0");
+}
+
+bool InEncounterActivity(int objnr) {
+    if (objnr < 1 || objnr > ObjectMax) return false;
+    const int act = Object[static_cast<size_t>(objnr)].Activity;
+    return act >= 1 && act <= ActivityMax && Activity[static_cast<size_t>(act)].Encounter;
+}
+
+}  // namespace
+
+int ButtonAt(const ScreenArea* areas, int count, int x, int y) {
+    for (int i = 0; i < count; ++i)
+        if (areas[i].Contains(x, y)) return i + 1;
+    return 0;
+}
+
+void SwitchToCharacter(int actindex) {
+    if (actindex < 1 || actindex > ActorMax) return;
+    ConvHold = false;
+    LookAt = false;
+    HoldTimer = 0;
+    const int oldObject = FollowObject;
+    if (oldObject >= 1 && oldObject <= ObjectMax) {
+        ObjectRecord& old = Object[static_cast<size_t>(oldObject)];
+        if (!old.Frozen2) old.Frozen = false;
+        if (!InEncounterActivity(oldObject) && FollowActor >= 1 && FollowActor <= ActorMax) RestartWalk(FollowActor);
+    }
+    FollowObject = Actor[static_cast<size_t>(actindex)].Object;
+    FollowActor = actindex;
+    BuildSelectableActors();
+    CamMode = 0;
+    ViewFollow();
+}
+
+void PointerActions() {
+    MouseLook = false;
+    if (InputLen > 0 || HuntRunning()) return;
+    const bool book = BookIsOpen();
+    const bool computer = ComputerIsOpen();
+    int bookButton = 0, computerButton = 0;
+    if (book) {
+        bookButton = ButtonAt(kBookButtons, 3, MouseX, MouseY);
+        ColorPointer(bookButton != 0);
+    } else if (computer) {
+        computerButton = ButtonAt(kComputerButtons, 8, MouseX, MouseY);
+        ColorPointer(computerButton != 0);
+    }
+
+    if ((MouseButtons & MB_LEFT_HELD) && !LeftClickHandled) {
+        LeftClickHandled = true;
+        if (IconBar.highlighted != 0) SwitchToCharacter(IconBar.highlighted);
+        CamMod = kCameraButton.Contains(MouseX, MouseY) ? CAMMOD_CAMERA_CLICK : CAMMOD_WORLD_CLICK;
+        if (book && bookButton != 0) {
+            static const int kBookCommands[4] = {0, 3, 1, 2};
+            BookCommand = kBookCommands[bookButton];
+        }
+        if (computer && computerButton != 0) {
+            static const int kComputerCommands[5] = {0, 3, 1, 2, 4};
+            if (computerButton <= 4) {
+                ComputerCommand = kComputerCommands[computerButton];
+            } else {
+                const int tab = computerButton - 4;
+                if (tab != ComputerTab) ComputerTabChanged = true;
+                ComputerTab = tab;
+            }
+        }
+    }
+
+    if (!book && !computer) {
+        if (MouseButtons & MB_RIGHT_HELD) {
+            if (CamMode != 1) {
+                SetFollowedFarPlane();
+                CamMode = 1;
+                EnterFreeCamera();
+            }
+            MouseLook = true;
+        }
+        if (LogicTicks > 0) IconBarStep();
+    }
+}
+
+void ActOnPicked() {
+    if (PickedObject <= 0 || FollowActor < 1 || FollowActor > ActorMax) return;
+    StopWalk(FollowActor);
+    ActorAction& action = ActionOf(FollowActor);
+    action = ActorAction{};
+    action.ActionObject = PickedObject;
+    action.ActionKind = kActionUse;
+    WalkToObject(FollowObject, PickedObject);
+}
+
+void ToggleCamera() {
+    if (BookIsOpen()) return;
+    if (CamMode == 0) {
+        SetFollowedFarPlane();
+        CamMode = 1;
+        EnterFreeCamera();
+    } else {
+        CamMode = 0;
+        ViewFollow();
+    }
+}
+
+}  // namespace kelvo

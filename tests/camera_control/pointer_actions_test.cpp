@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "host/virtual_keys.h"
+#include "platform/engine_binding.h"
+#include "runtime/camera_control.h"
+#include "runtime/camera_keys.h"
+#include "runtime/character_cameras.h"
+#include "runtime/icon_bar.h"
+#include "runtime/input_state.h"
+#include "runtime/pointer_actions.h"
+#include "runtime/run_state.h"
+#include "world/world_records.h"
+
+namespace kelvo {
+namespace {
+
+class PointerActionsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!Engine.QX_Init) {
+            std::string detail;
+            ASSERT_EQ(BindEngine(KELVO_TEST_ENGINE, detail), BindResult::Ok) << detail;
+        }
+        QX_Init(640, 480);
+        Object.assign(2, ObjectRecord{});
+        ObjectMax = 1;
+        Object[1].Kind = 2;
+        Object[1].Active = true;
+        Actor.assign(2, ActorRecord{});
+        ActorMax = 1;
+        Actor[1].Object = 1;
+        FollowActor = FollowObject = 1;
+        SizeCharacterCameras();
+        CamMode = 0;
+        InputLen = 0;
+        MouseButtons = 0;
+        LeftClickHandled = false;
+        IconBar = IconBarState{};
+        for (int& k : KeyState) k = KEY_UP;
+        ClearCameraKeys();
+    }
+    void TearDown() override { QX_Exit(); }
+
+    // One frame of camera input with the pointer at (x, y) and the left button held or not.
+    void Frame(int x, int y, bool leftHeld) {
+        MouseX = x, MouseY = y;
+        if (leftHeld) {
+            MouseButtons |= MB_LEFT_HELD;
+        } else {
+            MouseButtons &= ~MB_LEFT_HELD;
+            LeftClickHandled = false;  // the window procedure clears it on release
+        }
+        CameraInput();
+    }
+};
+
+TEST_F(PointerActionsTest, HoldingTheCameraButtonTogglesOnce) {
+    Frame(600, 20, true);
+    EXPECT_EQ(CamMode, 1);
+    Frame(600, 20, true);
+    Frame(600, 20, true);
+    EXPECT_EQ(CamMode, 1);
+    Frame(600, 20, false);
+    Frame(600, 20, true);
+    EXPECT_EQ(CamMode, 0);
+}
+
+TEST_F(PointerActionsTest, ClicksDoNothingWhileALineIsTyped) {
+    InputLen = 3;
+    Frame(600, 20, true);
+    EXPECT_EQ(CamMode, 0);
+    EXPECT_FALSE(LeftClickHandled);
+}
+
+TEST_F(PointerActionsTest, AnArrowKeyEntersTheFreeCamera) {
+    KeyState[kelvo::win::VK_UP] = KEY_DOWN;
+    Frame(300, 300, false);
+    EXPECT_EQ(CamMode, 1);
+    EXPECT_EQ(CamDir, CAMDIR_UP);
+}
+
+TEST_F(PointerActionsTest, ButtonAreasIncludeTheirEdges) {
+    EXPECT_EQ(ButtonAt(kComputerButtons, 8, 560, 434), 1);
+    EXPECT_EQ(ButtonAt(kComputerButtons, 8, 63, 64), 2);
+    EXPECT_EQ(ButtonAt(kComputerButtons, 8, 64, 0), 3);
+    EXPECT_EQ(ButtonAt(kComputerButtons, 8, 300, 300), 0);
+    EXPECT_EQ(ButtonAt(kBookButtons, 3, 474, 418), 3);
+    EXPECT_TRUE(kCameraButton.Contains(640, 48));
+    EXPECT_FALSE(kCameraButton.Contains(577, 10));
+}
+
+}  // namespace
+}  // namespace kelvo

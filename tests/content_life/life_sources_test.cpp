@@ -1,0 +1,190 @@
+// The island's life as written in content/world/life/: it compiles and checks
+// against the layout contract, keeps the numbers the program relies on, covers
+// the house and the island with cameras, gives every resident something to do
+// at every hour, and only uses instant steps in scenes that start-up plays
+// without drawing.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "contract_stand_in.h"
+#include "world/script_assembly.h"
+#include "world/script_code.h"
+#include "world/world_check.h"
+#include "world/world_records.h"
+#include "world/world_source.h"
+
+namespace kelvo {
+namespace {
+
+std::string Joined(const std::vector<std::string>& lines) {
+    std::string all;
+    for (const std::string& line : lines) all += line + "\n";
+    return all;
+}
+
+bool CompileLifeWith(const std::string& geometry, std::vector<std::string>& errors) {
+    std::vector<WorldSourceFile> files{{"geometry.kws", geometry}};
+    for (const test::LifeFile& file : test::LifeSourceFiles()) files.push_back({file.name, file.text});
+    return CompileWorldSource(files, errors);
+}
+
+std::string Errors(const std::vector<WorldProblem>& problems) {
+    std::string all;
+    for (const WorldProblem& problem : problems)
+        if (problem.error) all += problem.Describe() + "\n";
+    return all;
+}
+
+// Object numbers of the characters, fixed by the layout contract.
+constexpr int kKelvo = 1;
+struct Resident {
+    const char* name;
+    int objnr;
+};
+constexpr Resident kResidents[] = {{"kelvo", 1},   {"pibbs", 6},        {"rollo", 35},
+                                   {"grampa", 36}, {"plodderhorn", 45}, {"brun", 57}};
+
+// Point in a convex quad given as four corners in order (either winding).
+bool InQuad(const QuadCorners& q, float x, float z) {
+    bool anyPositive = false, anyNegative = false;
+    for (int i = 0; i < 4; ++i) {
+        const float ax = q[2 * i], az = q[2 * i + 1];
+        const float bx = q[(2 * i + 2) % 8], bz = q[(2 * i + 3) % 8];
+        const float cross = (bx - ax) * (z - az) - (bz - az) * (x - ax);
+        anyPositive |= cross > 0.0f;
+        anyNegative |= cross < 0.0f;
+    }
+    return !(anyPositive && anyNegative);
+}
+
+class LifeSources : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_FALSE(test::LifeSourceFiles().empty());
+        std::vector<std::string> errors;
+        ASSERT_TRUE(CompileLifeWith(test::ContractStandIn(), errors)) << Joined(errors);
+    }
+};
+
+TEST_F(LifeSources, CheckCleanAgainstTheLayoutContract) {
+    EXPECT_EQ(Errors(CheckWorld()), "");
+}
+
+// The geometry the content build generates, when this build tree has made it.
+TEST(LifeSourcesWithGeometry, CheckCleanWithTheGeneratedGeometry) {
+    const std::filesystem::path path = std::filesystem::path(KELVO_BINARY_DIR) / "content-files" / "geometry.kws";
+    if (!std::filesystem::exists(path)) GTEST_SKIP() << "no generated geometry in this build tree";
+    std::ifstream in(path, std::ios::binary);
+    std::vector<std::string> errors;
+    ASSERT_TRUE(CompileLifeWith(std::string(std::istreambuf_iterator<char>(in), {}), errors)) << Joined(errors);
+    EXPECT_EQ(Errors(CheckWorld()), "");
+}
+
+// Numbers fixed by the program: the start-up camera, the hunt's end scripts,
+// the header's quit line and scenes, the decoration-light variable.
+TEST_F(LifeSources, KeepsTheNumbersTheProgramUses) {
+    ASSERT_GE(CamTriggerMax, 10);
+    EXPECT_EQ(CamTrigger[10].Room, 2) << "the establishing shot looks at the island";
+    ASSERT_GE(ObjectScriptMax, 12);
+    for (int scriptnr : {11, 12}) {
+        const std::string& code = ObjectScript[scriptnr].Code;
+        ASSERT_EQ(OpcodeInfo(ScriptKind::Object, static_cast<uint8_t>(code[0])).name, std::string("S_SAY"));
+        const int line = OperandInt(code, 0, 1);
+        EXPECT_EQ(SpeechLine[line].Speaker, kKelvo) << "hunt script " << scriptnr;
+    }
+    EXPECT_EQ(SpeechLine[1].Text, "Do you really want to leave the island? (y/n)");
+    EXPECT_EQ(SpeechLine[1].Speaker, 0);
+    EXPECT_GE(SceneScriptMax, 2);
+    EXPECT_EQ(GameVar[10].Name, "decoration lights");
+}
+
+TEST_F(LifeSources, UsesEveryCameraType) {
+    std::set<int> types;
+    for (int t = 1; t <= CamTriggerMax; ++t) types.insert(CamTrigger[t].CamType);
+    EXPECT_EQ(types, (std::set<int>{1, 2, 3, 4, 5}));
+}
+
+// Fixed cameras indoors sit inside the house, under the 240 ceiling and above
+// the heads of people about 110 tall.
+TEST_F(LifeSources, IndoorCamerasSitInsideTheHouse) {
+    for (int t = 1; t <= CamTriggerMax; ++t) {
+        const CamTriggerRecord& camera = CamTrigger[t];
+        if (camera.Room != 1) continue;
+        EXPECT_LE(camera.CamType, 3) << "trigger " << t;
+        EXPECT_TRUE(camera.CamX > -450 && camera.CamX < 450 && camera.CamZ > -300 && camera.CamZ < 300)
+            << "trigger " << t;
+        EXPECT_TRUE(camera.CamY > -240 && camera.CamY < -110) << "trigger " << t << " at height " << camera.CamY;
+    }
+}
+
+// Wherever a character can stand, some camera trigger of that room applies.
+TEST_F(LifeSources, CamerasCoverTheHouseAndTheIsland) {
+    struct Area {
+        int room;
+        float x1, z1, x2, z2;
+    };
+    const Area areas[] = {{1, -445, -295, 445, 295}, {2, -1800, -1100, 1800, 2100}, {2, 1360, 2000, 1440, 2600}};
+    for (const Area& area : areas) {
+        for (float x = area.x1; x <= area.x2; x += 10.0f) {
+            for (float z = area.z1; z <= area.z2; z += 10.0f) {
+                bool covered = false;
+                for (int t = 1; t <= CamTriggerMax && !covered; ++t)
+                    covered =
+                        CamTrigger[t].Room == area.room && CamTrigger[t].Active && InQuad(CamTrigger[t].Quad, x, z);
+                // The middle of the jetty is left open on purpose: there the
+                // jetty end's camera reverts to the one from before.
+                if (area.room == 2 && x > 1340 && x < 1460 && z > 2150 && z < 2400) continue;
+                ASSERT_TRUE(covered) << "room " << area.room << " at " << x << ", " << z;
+            }
+        }
+    }
+}
+
+// Start-up plays the scenes of run-time events to their end without drawing a
+// frame, so they must not speak, walk, animate or wait.
+TEST_F(LifeSources, EventScenesNeedNoFrames) {
+    const std::set<std::string> waiting = {"T_SAY",  "T_SAYGROUP", "T_WALKTO",      "T_WALKTOOBJECT",
+                                           "T_ANIM", "T_WAIT",     "T_HALT",        "T_GOTHROUGH",
+                                           "T_STOP", "T_WAITKEY",  "T_WALKTOACTION"};
+    for (int e = 1; e <= RunTimeEventMax; ++e) {
+        for (int scene : {RunTimeEvent[e].Scene, RunTimeEvent[e].QuitScene}) {
+            if (scene == 0) continue;
+            const std::string& code = SceneScript[scene].Code;
+            for (int line = 1; line <= LineMax(ScriptKind::Scene, SceneScript[scene]); ++line) {
+                const int pos = LineOffset(ScriptKind::Scene, code, line);
+                const std::string name = OpcodeInfo(ScriptKind::Scene, static_cast<uint8_t>(code[pos])).name;
+                EXPECT_EQ(waiting.count(name), 0u)
+                    << "event " << e << ", scene " << SceneScript[scene].Name << ", line " << line << ": " << name;
+            }
+        }
+    }
+}
+
+// The residents always find an activity of their own for the hour (Dalmo only
+// visits), and an activity's main script is the owner's.
+TEST_F(LifeSources, EveryResidentHasSomethingToDoAtEveryHour) {
+    for (int a = 1; a <= ActivityMax; ++a) {
+        ASSERT_GE(Activity[a].ScriptMax, 1) << Activity[a].Name;
+        EXPECT_EQ(Activity[a].ScriptObject[1], Activity[a].Object) << Activity[a].Name;
+        EXPECT_TRUE(Activity[a].PeriodMask > 0 && Activity[a].PeriodMask <= 63) << Activity[a].Name;
+    }
+    for (const Resident& resident : kResidents) {
+        for (int bit = 1; bit <= 32; bit <<= 1) {
+            bool found = false;
+            for (int a = 1; a <= ActivityMax && !found; ++a)
+                found = Activity[a].Object == resident.objnr && Activity[a].Enabled && !Activity[a].Encounter &&
+                        (Activity[a].PeriodMask & bit) != 0;
+            EXPECT_TRUE(found) << resident.name << " has nothing to do in period " << bit;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace kelvo

@@ -1,0 +1,197 @@
+// Walking along a path: frame-time-scaled steps, floor following, exclusion
+// boxes, other actors in the way and getting unstuck.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "behaviour/actor_movement.h"
+#include "behaviour/actor_movement_boxes.h"
+#include "movement_world.h"
+
+namespace kelvo {
+namespace {
+
+float Distance(float x1, float z1, float x2, float z2) {
+    return std::hypot(x1 - x2, z1 - z2);
+}
+
+using MovementWorld = test::MovementTest;
+
+// One flat room, 0..400 by 0..400, in three areas so that the walk turns at portals.
+class FlatRoom : public test::MovementTest {
+protected:
+    void SetUp() override {
+        MovementTest::SetUp();
+        test::AddBox(1, 0, 0, 200, 400);
+        test::AddBox(1, 200, 0, 400, 200);
+        test::AddBox(1, 200, 200, 400, 400);
+        SetupAreas();
+        LoadRoomMesh({test::FloorPatch("floor", -10, -10, 410, 410, 0, 0)});
+    }
+};
+
+struct WalkEnd {
+    float x, z;
+    int frames;
+};
+
+WalkEnd WalkCorner(unsigned frameMs) {
+    const int a = ActorMax;
+    Actor[a].X = 50, Actor[a].Z = 50, Actor[a].Y = 0;
+    Actor[a].PrevX = 50, Actor[a].PrevZ = 50;
+    WalkTo(Actor[a].Object, 1, 350, 0, 350, 0);
+    EXPECT_EQ(Actor[a].WalkStep, 1);
+    WalkEnd end{};
+    FrameFactor = static_cast<float>(frameMs) * 0.030303031f;
+    while (Actor[a].WalkStep != 0 && end.frames < 2000) {
+        UpdateActors();
+        ++end.frames;
+    }
+    end.x = Actor[a].X;
+    end.z = Actor[a].Z;
+    return end;
+}
+
+TEST_F(FlatRoom, WalkReachesItsTargetWithStepsScaledByTheFrameTime) {
+    const int a = AddMover(1, 50, 50, 4.0f);
+    const WalkEnd slow = WalkCorner(33);
+    const WalkEnd fast = WalkCorner(16);
+    EXPECT_EQ(Actor[a].WalkStep, 0);
+    // The walk ends within the arrival tolerance, 3 x Speed in x and in z.
+    const float tolerance = 3.0f * 4.0f;
+    for (const WalkEnd& end : {slow, fast}) {
+        EXPECT_LE(std::fabs(end.x - 350.0f), tolerance);
+        EXPECT_LE(std::fabs(end.z - 350.0f), tolerance);
+    }
+    EXPECT_LE(Distance(slow.x, slow.z, fast.x, fast.z), 2.0f * tolerance);
+    // Half the frame time, half the step: about twice the frames for the same way.
+    const float ratio = static_cast<float>(fast.frames) / static_cast<float>(slow.frames);
+    EXPECT_NEAR(ratio, 33.0f / 16.0f, 0.25f);
+}
+
+TEST_F(FlatRoom, FirstStepIsSpeedTimesFrameFactorTowardsTheWaypoint) {
+    const int a = AddMover(1, 50, 50, 4.0f);
+    WalkTo(Actor[a].Object, 1, 50, 0, 150, 0);  // straight along +z
+    FrameFactor = 0.5f;
+    UpdateActors();
+    EXPECT_NEAR(Actor[a].X, 50.0f, 1e-3f);
+    EXPECT_NEAR(Actor[a].Z, 52.0f, 1e-3f);
+    // The actor's object stands in front of it, facing it.
+    const ObjectRecord& object = Object[Actor[a].Object];
+    EXPECT_GT(object.Z, Actor[a].Z);
+    EXPECT_NEAR(object.X, Actor[a].X, 1e-3f);
+}
+
+TEST(TurnDivisor, FollowsTheFrameRateAndTheAreasTurnFactor) {
+    struct Case {
+        float turnFactor, frameFactor, divisor;
+    } cases[] = {{0.0f, 0.55f, 10.0f},
+                 {0.0f, 1.0f, 10.0f},
+                 {0.0f, 2.2f, 10.0f / 2.2f},
+                 {2.0f, 1.0f, 20.0f},
+                 {2.0f, 0.5f, 40.0f}};
+    for (const Case& c : cases)
+        EXPECT_FLOAT_EQ(TurnDivisor(c.turnFactor, c.frameFactor), c.divisor)
+            << "turn factor " << c.turnFactor << ", frame factor " << c.frameFactor;
+}
+
+TEST_F(MovementWorld, FeetFollowTheFloorUpASlope) {
+    const float rise = 0.25f;  // the floor climbs 1 unit per 4 towards +x
+    LoadRoomMesh({test::FloorPatch("ramp", -10, -10, 410, 410, 10 * rise, -410 * rise)});
+    test::AddBox(1, 0, 0, 400, 400);
+    SetupAreas();
+    const int a = AddMover(1, 20, 100, 4.0f, -20 * rise);
+    WalkTo(Actor[a].Object, 1, 300, 0, 100, 0);
+    ASSERT_EQ(Actor[a].WalkStep, 1);
+    float highest = Actor[a].Y;
+    RunFrames(33, 500, [&] {
+        EXPECT_NEAR(Actor[a].Y, -rise * Actor[a].X, 0.01f) << "at x " << Actor[a].X;
+        highest = std::min(highest, Actor[a].Y);
+    });
+    EXPECT_EQ(Actor[a].WalkStep, 0);
+    EXPECT_LT(highest, -60.0f);
+}
+
+TEST_F(FlatRoom, SlidesAlongAnExclusionBoxInsteadOfEnteringIt) {
+    AddExclusion(100, 150, 300, 200);
+    const int a = AddMover(1, 120, 100, 4.0f);
+    Actor[a].WalkStep = 1;  // a straight walk planned across the box
+    WalkPath[a][1] = {120, 100, 1, 1, 0};
+    WalkPath[a][2] = {160, 300, 1, 1, 0};
+    WalkPathMax[a] = 2;
+    Actor[a].OnSegment = false;
+    for (int frame = 0; frame < 40; ++frame) {
+        UpdateActors();
+        EXPECT_FALSE(Actor[a].X > 100 && Actor[a].X < 300 && Actor[a].Z > 150 && Actor[a].Z < 200)
+            << "inside the box at frame " << frame << ": " << Actor[a].X << ", " << Actor[a].Z;
+    }
+    EXPECT_GT(Actor[a].X, 135.0f) << "slid along the box side towards +x";
+    EXPECT_LE(Actor[a].Z, 150.0f);
+}
+
+TEST_F(FlatRoom, BoxCarriedByAnInactiveObjectDoesNotBlock) {
+    const int box = AddExclusion(100, 150, 300, 200);
+    const int table = test::AddObject(1, 200, 175, "table");
+    Exclusion[box].Owner = table;
+    Object[table].Active = false;
+    const int a = AddMover(1, 150, 100, 4.0f);
+    WalkTo(Actor[a].Object, 1, 150, 0, 300, 0);
+    RunFrames(33, 200);
+    EXPECT_NEAR(Actor[a].Z, 300.0f, 12.0f);
+}
+
+TEST_F(FlatRoom, OwnBoxTravelsWithItsActorAndBlocksOnlyOthers) {
+    const int a = AddMover(1, 100, 100, 4.0f);
+    const int box = AddExclusion(90, 90, 110, 110);
+    Actor[a].OwnBox = box;
+    Exclusion[box].Owner = Actor[a].Object;
+    WalkTo(Actor[a].Object, 1, 100, 0, 300, 0);
+    RunFrames(33, 200);
+    EXPECT_NEAR(Actor[a].Z, 300.0f, 12.0f) << "its own box never blocks it";
+    const QuadCorners& q = Exclusion[box].Quad;
+    EXPECT_NEAR((q[0] + q[6]) / 2, Actor[a].X, 1e-3f);
+    EXPECT_NEAR((q[1] + q[7]) / 2, Actor[a].Z, 1e-3f);
+    EXPECT_EQ(BlockingBox(a, Actor[a].X, Actor[a].Z), 0);
+    const int other = AddMover(1, 100, 250, 4.0f);
+    EXPECT_EQ(BlockingBox(other, Actor[a].X, Actor[a].Z), 0)
+        << "boxes carried by characters are left to the distance test";
+    Exclusion[box].Owner = 0;
+    EXPECT_EQ(BlockingBox(other, Actor[a].X, Actor[a].Z), box);
+}
+
+TEST_F(FlatRoom, TwoActorsWalkingAtEachOtherPassWithoutOverlap) {
+    const int a = AddMover(1, 50, 100, 4.0f);
+    const int b = AddMover(1, 350, 100, 4.0f);
+    WalkTo(Actor[a].Object, 1, 350, 0, 100, 0);
+    WalkTo(Actor[b].Object, 1, 50, 0, 100, 0);
+    float closest = 1000.0f;
+    RunFrames(33, 600, [&] { closest = std::min(closest, Distance(Actor[a].X, Actor[a].Z, Actor[b].X, Actor[b].Z)); });
+    EXPECT_EQ(Actor[a].WalkStep, 0);
+    EXPECT_EQ(Actor[b].WalkStep, 0);
+    EXPECT_GT(closest, 40.0f) << "the bodies (radius 10) kept apart";
+    EXPECT_LT(Distance(Actor[a].X, Actor[a].Z, 350, 100), 17.0f);
+    EXPECT_LT(Distance(Actor[b].X, Actor[b].Z, 50, 100), 17.0f);
+}
+
+// A trench without floor across the way: the actor cannot step on, is reset
+// twice to where it last stood in an area and then put on its segment end.
+TEST_F(MovementWorld, StuckActorIsResetTwiceThenPutOnItsSegmentEnd) {
+    LoadRoomMesh(
+        {test::FloorPatch("near", -10, -10, 410, 190, 0, 0), test::FloorPatch("far", -10, 210, 410, 410, 0, 0)});
+    test::AddBox(1, 0, 0, 400, 400);
+    SetupAreas();
+    const int a = AddMover(1, 100, 150, 4.0f);
+    WalkTo(Actor[a].Object, 1, 100, 0, 300, 0);
+    int frames = 0;
+    while (Actor[a].Z < 200.0f && frames < 200) {
+        UpdateActors();
+        ++frames;
+    }
+    EXPECT_EQ(StuckRecoveries[a], 3);
+    EXPECT_GE(Actor[a].Z, 300.0f - 12.0f) << "put on the end of its segment";
+    EXPECT_GT(frames, 20) << "not before the stuck window ran";
+}
+
+}  // namespace
+}  // namespace kelvo

@@ -1,0 +1,36 @@
+// What kelvo-sim reports: one line per simulated minute with every
+// character's room, position, walk state and running script, and a JSON
+// summary of the run.
+#pragma once
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace kelvo::sim {
+
+struct ActorTally {
+    double distance = 0.0;  // walked, in world units
+    int roomChanges = 0;
+    int lastRoom = 0;
+    float lastX = 0.0f;
+    float lastZ = 0.0f;
+};
+
+class SimReport {
+public:
+    // Remembers where every character starts.
+    void Begin();
+    // After every pass: distances and room changes.
+    void AfterPass();
+    // "HH:MM" of the island clock, then one field per character.
+    std::string MinuteLine(const std::string& clock) const;
+    // The summary; ticks per second is the logic ticks run divided by the wall time.
+    std::string SummaryJson(long long ticks, double wallSeconds) const;
+
+    const std::vector<ActorTally>& tallies() const { return tallies_; }
+
+private:
+    std::vector<ActorTally> tallies_;  // by actor slot; 0 unused
+};
+
+}  // namespace kelvo::sim
