@@ -37,7 +37,9 @@ void HeadTurn(int a, int slot, int node, HeadState& head) {
         dy /= length;
         dz /= length;
     }
-    float yaw = std::atan2(dx, dz) + actor.Heading;
+    // Straight ahead is pi; brought into 0..2pi so that a target just to one
+    // side does not count as behind the character for some headings.
+    float yaw = std::remainder(std::atan2(dx, dz) + actor.Heading - kPi, kTwoPi) + kPi;
     float pitch = std::acos(std::clamp(-dy, -1.0f, 1.0f));
     if (std::fabs(yaw - kPi) >= kHalfPi || std::fabs(pitch - kHalfPi) >= kHalfPi) {
         HeadRelax(a, slot, node, head);

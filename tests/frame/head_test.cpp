@@ -76,6 +76,30 @@ TEST_F(HeadTest, TheTurnBlendsInOverTwelveFrames) {
     for (const int mode : modes) EXPECT_EQ(mode, 2);
 }
 
+// A target just to either side turns the head, whatever way the character's
+// heading has to be added to reach it.
+TEST_F(HeadTest, TargetsOnEitherSideTurnTheHeadAtAnyHeading) {
+    struct Case {
+        float side;
+        float heading;
+        float yaw;
+    };
+    const Case cases[] = {
+        {0.35f, 0.0f, -0.35f},
+        {-0.35f, 0.0f, 0.35f},
+        {0.35f, 2.0f * kTestPi - 0.01f, -0.36f},
+        {-0.35f, 0.01f, 0.36f},
+    };
+    for (const Case& c : cases) {
+        Head() = HeadState{};
+        Actor[a_].Heading = c.heading;
+        LookAt(c.side, 0.0f);
+        TurnFully();
+        EXPECT_TRUE(Head().Turned) << c.side << " at heading " << c.heading;
+        EXPECT_NEAR(Head().Yaw, c.yaw, 1e-3f) << c.side << " at heading " << c.heading;
+    }
+}
+
 TEST_F(HeadTest, TheTurnStaysWithinTheNeck) {
     struct Case {
         float side, up;
