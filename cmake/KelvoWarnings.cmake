@@ -11,4 +11,8 @@ function(kelvo_library name)
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/engine/include)
   target_link_libraries(${name} PUBLIC ${ARGN})
+  # The subsystem libraries call each other in a cycle (the main loop calls
+  # every subsystem, and they read its state); repeating the cycle on the link
+  # line lets any link order resolve every symbol.
+  set_property(TARGET ${name} PROPERTY LINK_INTERFACE_MULTIPLICITY 4)
 endfunction()

@@ -147,9 +147,13 @@ const std::map<std::string, Look>& Catalogue() {
         m["light_02"] = {kWhite, Spr(Sprite::SoftDot, {0.35f, 0.55f, 1.0f, 1})};
         m["light_03"] = {kWhite, Spr(Sprite::SoftDot, {1.0f, 1.0f, 0.9f, 1})};
         // Overlay.
-        m["bgfont"] = {kWhite, Atlas({16, false, 0})};
-        m["bgfont2"] = {kWhite, Atlas({16, false, 1})};
-        m["basefont"] = {kWhite, Atlas({16, true, 0})};
+        // The shadow font must have the same glyph widths as the main font
+        // (the engine measures advances from the atlas), or shadowed text
+        // drifts apart along the line. 32-texel cells keep text sharp at
+        // 1280 x 720.
+        m["bgfont"] = {kWhite, Atlas({32, false, 0})};
+        m["bgfont2"] = {kWhite, Atlas({32, false, 0})};
+        m["basefont"] = {kWhite, Atlas({32, true, 0})};
         m["mouse_01"] = {kWhite, Spr(Sprite::ArrowRim, kWhite)};
         m["mouse_02"] = {kWhite, Spr(Sprite::Arrow, kWhite)};
         m["cam_01"] = {kWhite, Spr(Sprite::Camera, {0.95f, 0.95f, 0.95f, 1})};
