@@ -278,13 +278,7 @@ bool Completed(PlayObjectScriptSlot& slot) {
         case S_WALKTOLIST:
         case S_WALKTONAMED:
             if (slot.Opcode == S_WALKTONAMED && slot.ObjectArg == 0) return true;  // nothing of that name
-            if (!WalkCleared(slot.ActorSlot)) return false;
-            if (ValidActorNr(slot.ActorSlot) && ValidObjectNr(slot.ObjectArg)) {
-                ActorRecord& actor = Actor[slot.ActorSlot];
-                actor.FaceTurning = true;
-                actor.FaceTarget = actor.FaceStart = Object[slot.ObjectArg].Facing;
-            }
-            return true;
+            return WalkClearedFacing(slot.ActorSlot, slot.ObjectArg);
         case S_ANIM:
             return slot.Wait == 0 || slot.AnimDone;
         case S_WAIT:

@@ -46,6 +46,16 @@ bool WalkCleared(int actindex) {
     return true;
 }
 
+bool WalkClearedFacing(int actindex, int objnr) {
+    if (!WalkCleared(actindex)) return false;
+    if (ValidActorNr(actindex) && ValidObjectNr(objnr)) {
+        ActorRecord& actor = Actor[actindex];
+        actor.FaceTurning = true;
+        actor.FaceTarget = actor.FaceStart = Object[objnr].Facing;
+    }
+    return true;
+}
+
 int PickSequence(int n, int p, int mode, const std::function<bool(int)>& usable) {
     if (n <= 0) return p;
     auto ok = [&](int i) { return !usable || usable(i); };

@@ -18,6 +18,9 @@ void WalkScriptActorToObject(int walkerObject, int target, bool faceTarget);
 // A walk is over when the actor no longer walks (WalkStep 0); the walk request
 // fields are then cleared. An object without an actor has no walk to wait for.
 bool WalkCleared(int actindex);
+// WalkCleared, and once the walk is over the actor turns to the facing of the
+// object it walked to.
+bool WalkClearedFacing(int actindex, int objnr);
 
 // Picks from n entries after the previous pick p by mode (0 random and never p
 // again while another entry is usable, 1 in order staying on the last, 2 in

@@ -430,13 +430,7 @@ bool SceneInstructionDone(int psn) {
             return WalkCleared(slot.ActorSlot);
         case T_WALKTOOBJECT:
         case T_WALKTOACTION:
-            if (!WalkCleared(slot.ActorSlot)) return false;
-            if (ValidActorNr(slot.ActorSlot) && ValidObjectNr(slot.ObjectArg)) {
-                ActorRecord& actor = Actor[slot.ActorSlot];
-                actor.FaceTurning = true;
-                actor.FaceTarget = actor.FaceStart = Object[slot.ObjectArg].Facing;
-            }
-            return true;
+            return WalkClearedFacing(slot.ActorSlot, slot.ObjectArg);
         case T_ANIM:
             return slot.Wait == 0 || slot.AnimDone;
         case T_WAIT:
