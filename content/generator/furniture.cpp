@@ -32,8 +32,9 @@ void Bed(Mesh& mesh, MaterialSet& m, const Rect& r) {
     const bool headWest = r.x1 < 0.0f;
     Block(mesh, m("wood_dark"), r.x1, r.z1, r.x2, r.z2, -28, 0);
     Block(mesh, m("linen_01"), r.x1 + 4, r.z1 + 4, r.x2 - 4, r.z2 - 4, -38, -28);
-    const float pillowX = headWest ? r.x1 + 8 : r.x2 - 38;
-    Block(mesh, m("white_01"), pillowX, r.z1 + 20, pillowX + 30, r.z2 - 20, -45, -38);
+    // A plump pillow at the head end.
+    const float pillowX = headWest ? r.x1 + 23 : r.x2 - 23;
+    mesh.Ball(m("white_01"), {pillowX, -42, (r.z1 + r.z2) * 0.5f}, {14, 6, (r.z2 - r.z1) * 0.5f - 22}, 10, 4);
     const float blanketFrom = headWest ? r.x1 + 45 : r.x1 + 2, blanketTo = headWest ? r.x2 - 2 : r.x2 - 45;
     Block(mesh, m("fabric_blue"), blanketFrom, r.z1 + 2, blanketTo, r.z2 - 2, -41, -30);
     const float headX = headWest ? r.x1 : r.x2 - 8;
@@ -41,17 +42,35 @@ void Bed(Mesh& mesh, MaterialSet& m, const Rect& r) {
 }
 
 void Palm(Mesh& mesh, MaterialSet& m, const Rect& r) {
-    const Vec3 base{r.CentreX(), 0.0f, r.CentreZ()};
-    mesh.Cylinder(m("bark_01"), base, 9.0f, 6.0f, 230.0f, 6, false);
-    const Vec3 top = base + Vec3{0, -230, 0};
+    // A trunk of short, slightly leaning rings, so it reads as a palm from afar.
+    Vec3 at{r.CentreX(), 0.0f, r.CentreZ()};
+    const Vec3 lean = Normalized({0.18f, -1.0f, 0.1f});
+    float radius = 10.0f;
+    for (int i = 0; i < 8; ++i) {
+        const Vec3 dir = Normalized(lean + Vec3{0.03f * static_cast<float>(i), 0, 0});
+        mesh.Loft(m("bark_01"), at, dir, {{0, radius * 1.12f, radius * 1.12f}, {30, radius, radius}}, 7, false, 40.0f);
+        at = at + dir * 30.0f;
+        radius *= 0.94f;
+    }
+    const Vec3 top = at;
+    for (int i = 0; i < 3; ++i) {
+        const float a = 2.0f * kPi * static_cast<float>(i) / 3.0f;
+        mesh.Ball(m("wood_dark"), top + Vec3{std::cos(a) * 8.0f, 6.0f, std::sin(a) * 8.0f}, {6, 6, 6}, 6, 4);
+    }
+    // Fronds arching out and drooping, each a narrow leaf in three pieces,
+    // drawn from both sides so they read from below as well.
     const int leaves = m("leaves_01");
-    for (int i = 0; i < 7; ++i) {
-        const float a = 2.0f * kPi * static_cast<float>(i) / 7.0f;
+    for (int i = 0; i < 9; ++i) {
+        const float a = 2.0f * kPi * (static_cast<float>(i) + 0.3f * static_cast<float>(i % 2)) / 9.0f;
         const Vec3 dir{std::cos(a), 0.0f, std::sin(a)}, side{-std::sin(a), 0.0f, std::cos(a)};
-        const Vec3 mid = top + dir * 70.0f + Vec3{0, -10, 0};
-        const Vec3 tip = top + dir * 130.0f + Vec3{0, 40, 0};
-        mesh.Quad(leaves, top + side * 6.0f, mid + side * 22.0f, mid - side * 22.0f, top - side * 6.0f, kUp, 60.0f);
-        mesh.Quad(leaves, mid + side * 22.0f, tip + side * 4.0f, tip - side * 4.0f, mid - side * 22.0f, kUp, 60.0f);
+        const Vec3 p0 = top, p1 = top + dir * 55.0f + Vec3{0, -18, 0}, p2 = top + dir * 105.0f + Vec3{0, 0, 0},
+                   p3 = top + dir * 140.0f + Vec3{0, 45, 0};
+        const float w1 = 20.0f, w2 = 16.0f;
+        for (const Vec3& facing : {kUp, Vec3{0, 1, 0}}) {
+            mesh.Quad(leaves, p0 + side * 4.0f, p1 + side * w1, p1 - side * w1, p0 - side * 4.0f, facing, 60.0f);
+            mesh.Quad(leaves, p1 + side * w1, p2 + side * w2, p2 - side * w2, p1 - side * w1, facing, 60.0f);
+            mesh.Quad(leaves, p2 + side * w2, p3 + side * 2.0f, p3 - side * 2.0f, p2 - side * w2, facing, 60.0f);
+        }
     }
 }
 
@@ -114,10 +133,17 @@ void AddObjectShape(Mesh& mesh, MaterialSet& m, const ObjectSpec& o) {
         case Shape::None:
         case Shape::Window:
             return;
-        case Shape::Sofa:
-            Seat(mesh, m("fabric_red"), r, true, 40, 85);
-            Block(mesh, m("fabric_red"), r.x2 - 10, r.z1, r.x2, r.z2, -55, -40);
+        case Shape::Sofa: {
+            Seat(mesh, m("fabric_red"), r, true, 34, 85);
+            Block(mesh, m("fabric_red"), r.x2 - 10, r.z1, r.x2, r.z2, -55, -34);
+            // Two plump seat cushions and a pair of throw pillows.
+            const float mid = (r.x1 + 10 + r.x2 - 10) * 0.5f;
+            for (float x : {(r.x1 + 10 + mid) * 0.5f, (mid + r.x2 - 10) * 0.5f})
+                mesh.Ball(m("fabric_red"), {x, -38, r.CentreZ() - 4}, {(mid - r.x1 - 10) * 0.5f, 6, 17}, 10, 4);
+            mesh.Ball(m("fabric_blue"), {r.x1 + 24, -52, r.z2 - 18}, {12, 11, 5}, 8, 5);
+            mesh.Ball(m("fabric_green"), {r.x2 - 24, -52, r.z2 - 18}, {12, 11, 5}, 8, 5);
             return;
+        }
         case Shape::Armchair:
             Seat(mesh, m("fabric_green"), r, true, 40, 90);
             Block(mesh, m("fabric_green"), r.x2 - 10, r.z1, r.x2, r.z2, -55, -40);
@@ -185,7 +211,11 @@ void AddObjectShape(Mesh& mesh, MaterialSet& m, const ObjectSpec& o) {
             return;
         case Shape::Fridge:
             Block(mesh, m("white_01"), r.x1, r.z1, r.x2, r.z2, -180, 0);
-            Block(mesh, m("metal_01"), r.x2 - 12, r.z2, r.x2 - 8, r.z2 + 3, -150, -100);
+            // A handle on each door.
+            Block(mesh, m("metal_01"), r.x2 - 12, r.z2, r.x2 - 8, r.z2 + 3, -118, -75);
+            Block(mesh, m("metal_01"), r.x2 - 12, r.z2, r.x2 - 8, r.z2 + 3, -170, -135);
+            // The gap between the freezer door and the fridge door.
+            Block(mesh, m("dark_01"), r.x1 + 2, r.z2, r.x2 - 2, r.z2 + 0.5f, -127, -125);
             return;
         case Shape::Stove:
             Block(mesh, m("white_01"), r.x1, r.z1, r.x2, r.z2, -88, 0);
@@ -274,9 +304,15 @@ void AddObjectShape(Mesh& mesh, MaterialSet& m, const ObjectSpec& o) {
         case Shape::Palm:
             Palm(mesh, m, r);
             return;
-        case Shape::Rock:
-            mesh.Ball(m("rock_01"), {cx, -15, cz}, {(r.x2 - r.x1) * 0.5f, 55.0f, (r.z2 - r.z1) * 0.5f}, 7, 4);
+        case Shape::Rock: {
+            // A weathered boulder with two smaller stones leaning on it.
+            const float rx = (r.x2 - r.x1) * 0.5f, rz = (r.z2 - r.z1) * 0.5f;
+            const int rock = m("rock_01");
+            mesh.Ball(rock, {cx, -15, cz}, {rx, 55.0f, rz}, 9, 5);
+            mesh.Ball(rock, {cx + rx * 0.55f, -8, cz + rz * 0.6f}, {rx * 0.45f, 26.0f, rz * 0.4f}, 7, 4);
+            mesh.Ball(rock, {cx - rx * 0.7f, -4, cz - rz * 0.35f}, {rx * 0.3f, 16.0f, rz * 0.35f}, 6, 3);
             return;
+        }
         case Shape::WallLamp:
             Block(mesh, m("lamp_01"), r.x1, r.z1, r.x2, r.z2, -165, -145);
             return;

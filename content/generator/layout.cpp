@@ -51,7 +51,7 @@ std::vector<ObjectSpec> MakeObjects() {
         Thing(7, "fireplace", "Fireplace", H, -360, -110, kWest, Shape::Fireplace, {-450, -170, -405, -50}, true,
               "living"),
         Thing(8, "sofa", "Sofa", H, -210, -25, kNorth, Shape::Sofa, {-280, 0, -140, 45}, true, "living"),
-        Thing(9, "kitchen_table", "Kitchen table", H, 230, 0, kNorth, Shape::Table, {170, -130, 290, -30}, true,
+        Thing(9, "kitchen_table", "Kitchen table", H, 150, -80, kEast, Shape::Table, {170, -130, 290, -30}, true,
               "kitchen"),
         Thing(10, "desk", "Desk", H, -85, -215, kNorth, Shape::Desk, {-130, -300, -40, -245}, true, "living"),
         Thing(11, "pet_basket", "Pet basket", H, 135, 2, kNorth, Shape::Basket, {110, -20, 160, 25}, false, "kitchen"),

@@ -104,6 +104,7 @@ struct CharacterSpec {
     float heading = 0.0f;
     bool followable = true;
     float shadowSize = 1.0f;
+    float speed = 3.0f;  // walking step per 33 ms tick (the actor record's line 3)
 };
 
 // A straight wall of a room with its door and window openings, along x

@@ -1,5 +1,7 @@
 #include "material_files.h"
 
+#include <cstdio>
+
 namespace kelvo::content {
 
 namespace {
@@ -50,6 +52,14 @@ ambient 1
 blend 1
 ambient 1
 scroll 0 -0.8
+[water_01]
+scroll 0.01 0.006
+[sky_01]
+ambient 2
+id 1
+[spark_01]
+blend 4
+ambient 2
 [mouse_01]
 blend 2
 noclip 1
@@ -64,85 +74,105 @@ blend 1
 noclip 1
 )";
 
+// The surfaces of the rooms, tinted per phase. Their colour multiplies their
+// texture, so the tint is the light of the hour: the room mesh is drawn in
+// white light, and the phase's own light colour reaches only the models and
+// characters that carry it. Indoors the rooms are lit by the windows by day
+// and by the lamps at night; outdoors by the sky.
+const char* const kIndoorSurfaces[] = {
+    "floor_wood", "floor_tiles", "floor_carpet", "floor_utility", "wall_plaster", "ceiling",  "door_wood", "wood_dark",
+    "wood_light", "fabric_red",  "fabric_blue",  "fabric_green",  "linen_01",     "metal_01", "books_01",  "stone_01",
+};
+const char* const kOutdoorSurfaces[] = {
+    "grass_01",  "meadow_01", "sand_01",  "soil_01",  "path_01",    "rock_01",  "bark_01",
+    "leaves_01", "plants_01", "panel_01", "wall_out", "roof_tiles", "plank_01", "concrete_01",
+};
+
+struct Tint {
+    float r, g, b, a;
+};
+
 struct Phase {
     const char* file;
-    const char* text;
+    const char* comment;
+    Tint indoor;   // tint of the indoor surfaces
+    Tint outdoor;  // tint of the outdoor surfaces
+    Tint sky;      // the sky dome over the cloud picture (alpha 0: the picture alone)
+    Tint water;
+    Tint window;      // glass: the light outside as seen from the rooms
+    int lampAmbient;  // 0 lit by the room, 1 bright, 2 glowing
+    Tint lamp;
+    int xlightsAmbient;
+    Tint xlights;
 };
 
 const Phase kPhases[] = {
-    {"morning.mad", R"(
-# Morning: warm low light on the water, lamps off
-[water_01]
-blend 1
-color 0.95 0.88 0.8 0.85
-scroll 0.01 0.006
-[window_01]
-blend 1
-ambient 0
-color 1 0.9 0.75 0.4
-[lamp_01]
-ambient 0
-color 1 0.95 0.8
-[xlights]
-blend 1
-ambient 0
-color 0.6 0.6 0.6
-)"},
-    {"day.mad", R"(
-# Day: clear water, bright glass, lamps off
-[water_01]
-blend 1
-color 1 1 1 0.85
-scroll 0.012 0.008
-[window_01]
-blend 1
-ambient 0
-color 0.7 0.85 0.95 0.35
-[lamp_01]
-ambient 0
-color 1 0.95 0.85
-[xlights]
-blend 1
-ambient 0
-color 0.55 0.55 0.55
-)"},
-    {"sunset.mad", R"(
-# Sunset: golden water, the lamps and decoration lights come on
-[water_01]
-blend 1
-color 1 0.75 0.55 0.85
-scroll 0.01 0.006
-[window_01]
-blend 1
-ambient 0
-color 1 0.75 0.5 0.45
-[lamp_01]
-ambient 1
-color 1 0.85 0.55
-[xlights]
-blend 1
-ambient 2
-color 1 1 1
-)"},
-    {"night.mad", R"(
-# Night: dark water, windows and lamps glow
-[water_01]
-blend 1
-color 0.35 0.42 0.6 0.9
-scroll 0.008 0.004
-[window_01]
-blend 1
-ambient 1
-color 1 0.85 0.5 0.7
-[lamp_01]
-ambient 2
-color 1 0.9 0.6
-[xlights]
-blend 1
-ambient 2
-color 1 1 1
-)"},
+    {"morning.mad",
+     "Morning: low warm light, pink sky, lamps off",
+     {0.98f, 0.88f, 0.76f, 1},
+     {1.0f, 0.84f, 0.72f, 1},
+     {1.0f, 0.62f, 0.45f, 0.45f},
+     {0.95f, 0.85f, 0.78f, 0.85f},
+     {1.0f, 0.85f, 0.7f, 0.4f},
+     0,
+     {1, 0.95f, 0.8f, 1},
+     0,
+     {0.6f, 0.6f, 0.6f, 1}},
+    {"day.mad",
+     "Day: clear light, the clouds of the picture, lamps off",
+     {1, 1, 1, 1},
+     {1, 1, 1, 1},
+     {0.55f, 0.75f, 0.95f, 0.0f},
+     {1, 1, 1, 0.85f},
+     {0.7f, 0.85f, 0.95f, 0.35f},
+     0,
+     {1, 0.95f, 0.85f, 1},
+     0,
+     {0.55f, 0.55f, 0.55f, 1}},
+    {"sunset.mad",
+     "Sunset: golden light, orange sky, lamps and decoration lights on",
+     {0.92f, 0.72f, 0.55f, 1},
+     {1.0f, 0.7f, 0.48f, 1},
+     {1.0f, 0.45f, 0.2f, 0.55f},
+     {1, 0.72f, 0.5f, 0.85f},
+     {1.0f, 0.6f, 0.35f, 0.45f},
+     1,
+     {1, 0.85f, 0.55f, 1},
+     2,
+     {1, 1, 1, 1}},
+    {"night.mad",
+     "Night: warm lamplight indoors, dark windows, dark blue sky, glowing lamps",
+     {0.62f, 0.5f, 0.36f, 1},
+     {0.26f, 0.32f, 0.55f, 1},
+     {0.04f, 0.07f, 0.2f, 0.96f},
+     {0.25f, 0.3f, 0.5f, 0.9f},
+     {0.05f, 0.07f, 0.16f, 0.85f},
+     2,
+     {1, 0.85f, 0.55f, 1},
+     2,
+     {1, 1, 1, 1}},
 };
+
+void Colour(std::string& text, const char* name, const Tint& c, const char* extra = nullptr) {
+    char line[160];
+    std::snprintf(line, sizeof line, "[%s]\n%scolor %.2f %.2f %.2f %.2f\n", name, extra ? extra : "", c.r, c.g, c.b,
+                  c.a);
+    text += line;
+}
+
+std::string PhaseText(const Phase& p) {
+    std::string text = std::string("\n# ") + p.comment + "\n";
+    for (const char* name : kIndoorSurfaces) Colour(text, name, p.indoor);
+    for (const char* name : kOutdoorSurfaces) Colour(text, name, p.outdoor);
+    Colour(text, "sky_01", p.sky);
+    Colour(text, "water_01", p.water, "blend 1\n");
+    Colour(text, "window_01", p.window, "blend 1\nambient 0\n");
+    const std::string lamp = "ambient " + std::to_string(p.lampAmbient) + "\n";
+    Colour(text, "lamp_01", p.lamp, lamp.c_str());
+    const std::string xlights = "blend 1\nambient " + std::to_string(p.xlightsAmbient) + "\n";
+    Colour(text, "xlights", p.xlights, xlights.c_str());
+    return text;
+}
 
 }  // namespace
 
@@ -153,7 +183,7 @@ const std::vector<std::string>& PhaseMaterialFiles() {
 
 std::string PhaseMaterialText(const std::string& file) {
     for (const Phase& p : kPhases)
-        if (file == p.file) return std::string(kCommon) + p.text;
+        if (file == p.file) return std::string(kCommon) + PhaseText(p);
     return "";
 }
 

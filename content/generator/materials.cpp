@@ -47,7 +47,7 @@ constexpr Rgba kEyes{0.12f, 0.12f, 0.18f, 1};
 constexpr Rgba kTeal{0.12f, 0.55f, 0.55f, 1};
 constexpr Rgba kSandHair{0.85f, 0.70f, 0.40f, 1};
 constexpr Rgba kBeard{0.92f, 0.92f, 0.90f, 1};
-constexpr Rgba kCardigan{0.55f, 0.35f, 0.25f, 1};
+constexpr Rgba kCardigan{0.62f, 0.26f, 0.24f, 1};  // a warm red, so Grampa never reads as Dalmo in his brown jacket
 constexpr Rgba kJacket{0.45f, 0.32f, 0.20f, 1};
 constexpr Rgba kOrange{0.95f, 0.55f, 0.15f, 1};
 constexpr Rgba kDroneWhite{0.93f, 0.95f, 0.97f, 1};
@@ -137,7 +137,18 @@ const std::map<std::string, Look>& Catalogue() {
         m["fx_11"] = {kWhite, Spr(Sprite::SoftDot, {0.9f, 0.95f, 1.0f, 1})};
         m["fx_12"] = {kWhite, Spr(Sprite::Ring, {0.9f, 0.97f, 1.0f, 1})};
         m["fx_13"] = {kWhite, Spr(Sprite::SoftDot, {0.85f, 0.93f, 1.0f, 1})};
-        m["flame_01"] = {kWhite, Spr(Sprite::SoftDot, {1.0f, 0.6f, 0.2f, 1})};
+        // The fire's four frames run from deep orange to yellow and back (a
+        // ping-pong sprite); the embers glint through four sparks.
+        m["flame_01"] = {kWhite, Spr(Sprite::SoftDot, {1.0f, 0.45f, 0.12f, 1})};
+        m["flame_02"] = {kWhite, Spr(Sprite::SoftDot, {1.0f, 0.58f, 0.18f, 1})};
+        m["flame_03"] = {kWhite, Spr(Sprite::SoftDot, {1.0f, 0.72f, 0.26f, 1})};
+        m["flame_04"] = {kWhite, Spr(Sprite::SoftDot, {1.0f, 0.86f, 0.40f, 1})};
+        m["spark_01"] = {kWhite, Spr(Sprite::Spark, {1.0f, 0.55f, 0.15f, 1})};
+        m["spark_02"] = {kWhite, Spr(Sprite::Spark, {1.0f, 0.70f, 0.25f, 1})};
+        m["spark_03"] = {kWhite, Spr(Sprite::Spark, {1.0f, 0.85f, 0.45f, 1})};
+        m["spark_04"] = {kWhite, Spr(Sprite::Spark, {1.0f, 0.95f, 0.70f, 1})};
+        // The island's sky dome: a colour the phase files set (see material_files.cpp).
+        m["sky_01"] = {{0.55f, 0.75f, 0.95f, 0.0f}, {}};
         m["rain_01"] = {kWhite, Spr(Sprite::Drop, {0.8f, 0.85f, 0.95f, 1})};
         m["book_01"] = {kWhite, Surf(Surface::Page, {0.98f, 0.95f, 0.86f, 1})};
         m["blank_01"] = {kWhite, Surf(Surface::BlankPage, {0.98f, 0.95f, 0.86f, 1})};
@@ -201,10 +212,10 @@ int MaterialSet::operator()(const std::string& name) {
 
 const std::vector<std::string>& OverlayMaterialNames() {
     static const std::vector<std::string> names = {
-        "bgfont",   "bgfont2",  "basefont", "mouse_01", "mouse_02", "cam_01",   "cam_01b",
-        "cameo_1a", "cameo_1b", "cameo_2a", "cameo_2b", "cameo_3a", "cameo_3b", "cameo_4a",
-        "cameo_4b", "cameo_5a", "cameo_5b", "fx_04",    "fx_07",    "fx_11",    "fx_12",
-        "fx_13",    "water_02", "xlights",  "light_01", "light_02", "light_03", "flame_01",
+        "bgfont",   "bgfont2",  "basefont", "mouse_01", "mouse_02", "cam_01",   "cam_01b",  "cameo_1a", "cameo_1b",
+        "cameo_2a", "cameo_2b", "cameo_3a", "cameo_3b", "cameo_4a", "cameo_4b", "cameo_5a", "cameo_5b", "fx_04",
+        "fx_07",    "fx_11",    "fx_12",    "fx_13",    "water_02", "xlights",  "light_01", "light_02", "light_03",
+        "flame_01", "flame_02", "flame_03", "flame_04", "spark_01", "spark_02", "spark_03", "spark_04",
     };
     return names;
 }

@@ -122,6 +122,67 @@ void Mesh::Ball(int material, Vec3 centre, Vec3 radii, int sides, int rings) {
     }
 }
 
+void Mesh::Loft(int material, Vec3 base, Vec3 axis, const std::vector<Ring>& rings, int sides, bool caps,
+                float texelSize) {
+    if (rings.size() < 2 || sides < 3) return;
+    const Vec3 a = Normalized(axis);
+    Vec3 u = std::fabs(a.x) > 0.9f ? Vec3{0, 0, 1} : Vec3{1, 0, 0};
+    const Vec3 w = Normalized(Cross(a, u));
+    u = Normalized(Cross(w, a));
+    const float step = 2.0f * std::numbers::pi_v<float> / static_cast<float>(sides);
+    auto centre = [&](size_t r) { return base + a * rings[r].at; };
+    auto point = [&](size_t r, int s) {
+        const float angle = step * static_cast<float>(s);
+        return centre(r) + u * (std::cos(angle) * rings[r].rx) + w * (std::sin(angle) * rings[r].rz);
+    };
+    auto closed = [&](size_t r) { return rings[r].rx <= 0.0f && rings[r].rz <= 0.0f; };
+    for (size_t r = 0; r + 1 < rings.size(); ++r) {
+        const Vec3 middle = (centre(r) + centre(r + 1)) * 0.5f;
+        for (int s = 0; s < sides; ++s) {
+            const Vec3 p00 = point(r, s), p01 = point(r, s + 1), p11 = point(r + 1, s + 1), p10 = point(r + 1, s);
+            const Vec3 outward = Normalized((p00 + p01 + p11 + p10) * 0.25f - middle);
+            if (closed(r) && closed(r + 1)) continue;
+            if (closed(r))
+                Triangle(material, centre(r), p11, p10, outward, texelSize);
+            else if (closed(r + 1))
+                Triangle(material, p00, p01, centre(r + 1), outward, texelSize);
+            else
+                Quad(material, p00, p01, p11, p10, outward, texelSize);
+        }
+    }
+    if (!caps) return;
+    for (size_t r : {size_t{0}, rings.size() - 1}) {
+        if (closed(r)) continue;
+        const Vec3 outward = r == 0 ? a * -1.0f : a;
+        for (int s = 0; s < sides; ++s) Triangle(material, centre(r), point(r, s), point(r, s + 1), outward, texelSize);
+    }
+}
+
+void Mesh::TexturedTriangle(int material, Vec3 a, Vec3 b, Vec3 c, Uv ua, Uv ub, Uv uc, Vec3 outward) {
+    Vec3 normal = Cross(b - a, c - a);
+    if (Dot(normal, outward) < 0.0f) {
+        std::swap(b, c);
+        std::swap(ub, uc);
+        normal = normal * -1.0f;
+    }
+    normal = Normalized(normal);
+    Primitive& p = For(material);
+    const auto base = static_cast<uint32_t>(p.vertices.size());
+    p.vertices.push_back({a, normal, ua.u, ua.v});
+    p.vertices.push_back({b, normal, ub.u, ub.v});
+    p.vertices.push_back({c, normal, uc.u, uc.v});
+    p.indices.insert(p.indices.end(), {base, base + 1, base + 2});
+}
+
+void Mesh::SmoothTriangle(int material, Vertex a, Vertex b, Vertex c) {
+    if (Dot(Cross(b.position - a.position, c.position - a.position), a.normal + b.normal + c.normal) < 0.0f)
+        std::swap(b, c);
+    Primitive& p = For(material);
+    const auto base = static_cast<uint32_t>(p.vertices.size());
+    p.vertices.insert(p.vertices.end(), {a, b, c});
+    p.indices.insert(p.indices.end(), {base, base + 1, base + 2});
+}
+
 void Mesh::Floor(int material, float x1, float z1, float x2, float z2, float y, float texelSize) {
     Quad(material, {x1, y, z1}, {x2, y, z1}, {x2, y, z2}, {x1, y, z2}, kUp, texelSize);
 }

@@ -35,6 +35,17 @@ struct Vertex {
     float u = 0.0f, v = 0.0f;
 };
 
+// One cross-section of a lofted shape: its place along the axis and its two radii.
+struct Ring {
+    float at = 0.0f;
+    float rx = 0.0f, rz = 0.0f;
+};
+
+// A texture coordinate pair.
+struct Uv {
+    float u = 0.0f, v = 0.0f;
+};
+
 // The triangles of one material inside a mesh.
 struct Primitive {
     int material = 0;
@@ -62,6 +73,17 @@ public:
     void Disc(int material, Vec3 centre, float radius, int sides, bool down = false);
     // A low-poly ball.
     void Ball(int material, Vec3 centre, Vec3 radii, int sides = 8, int rings = 5);
+    // A tube through elliptical rings along `axis` from `base` (limbs, bodies,
+    // trunks, horns); a ring of radius 0 closes the end in a point, others are
+    // capped flat when `caps`. The rings' rx lies across the x axis (or z when
+    // the axis runs along x).
+    void Loft(int material, Vec3 base, Vec3 axis, const std::vector<Ring>& rings, int sides, bool caps = true,
+              float texelSize = 40.0f);
+    // A triangle with its own texture coordinates (pictures that must sit in one place, like a face).
+    void TexturedTriangle(int material, Vec3 a, Vec3 b, Vec3 c, Uv ua, Uv ub, Uv uc, Vec3 outward);
+    // A triangle of finished vertices (their own normals, for smooth shading,
+    // and texture coordinates); the winding follows the normals.
+    void SmoothTriangle(int material, Vertex a, Vertex b, Vertex c);
     // Level quad facing up from (x1, z1) to (x2, z2) at height y.
     void Floor(int material, float x1, float z1, float x2, float z2, float y, float texelSize = 100.0f);
 

@@ -123,6 +123,35 @@ void AddSea(GlbWriter& file, MaterialSet& m, const std::map<std::string, int>& n
     sea.Floor(water, extent, -extent, outer, extent, kSeaY, 250.0f);
 }
 
+// The sky over the island: a dome whose colour the day phase's material file
+// sets. By day it is fully transparent and the room's cloud picture shows; at
+// sunrise and sunset it tints that picture, at night it covers it in dark
+// blue. Its material is unlit and unfogged, and it lies inside the far plane
+// (8000) from anywhere on the island. Only the upper half is built, so floor
+// probes from below never meet it.
+void AddSky(GlbWriter& file, MaterialSet& m, const std::map<std::string, int>& nodes) {
+    Mesh& sky = file.MeshOf(nodes.at("sea"));
+    const int material = m("sky_01");
+    const float radius = 5200.0f, pi = std::numbers::pi_v<float>;
+    const int sides = 16, rings = 4;
+    auto point = [&](int ring, int side) {
+        const float polar = 0.5f * pi * static_cast<float>(ring) / static_cast<float>(rings);  // 0 at the top
+        const float around = 2.0f * pi * static_cast<float>(side) / static_cast<float>(sides);
+        return Vec3{std::sin(polar) * std::cos(around) * radius, kSeaY - std::cos(polar) * radius,
+                    std::sin(polar) * std::sin(around) * radius};
+    };
+    const Vec3 centre{0, kSeaY, 0};
+    for (int r = 0; r < rings; ++r)
+        for (int s = 0; s < sides; ++s) {
+            const Vec3 a = point(r, s), b = point(r, s + 1), c = point(r + 1, s + 1), d = point(r + 1, s);
+            const Vec3 inward = Normalized(centre - (a + b + c + d) * 0.25f);
+            if (r == 0)
+                sky.Triangle(material, a, c, d, inward, 2000.0f);
+            else
+                sky.Quad(material, a, b, c, d, inward, 2000.0f);
+        }
+}
+
 void AddHouseOutside(GlbWriter& file, MaterialSet& m, const std::map<std::string, int>& nodes) {
     Mesh& mesh = file.MeshOf(nodes.at("house_out"));
     AddWalls(file, m, nodes, true, "wall_out", "house_out");
@@ -201,6 +230,7 @@ void BuildIslandMesh(GlbWriter& file) {
     const auto nodes = AddRoomNodes(file);
     AddTerrain(file, m, nodes);
     AddSea(file, m, nodes);
+    AddSky(file, m, nodes);
     AddHouseOutside(file, m, nodes);
     AddPad(file, m, nodes);
     AddJetty(file, m, nodes);

@@ -40,10 +40,11 @@ Rgba SurfacePixel(Surface kind, Rgba base, int x, int y, int size) {
     const float fine = Hash(x, y, 7);
     switch (kind) {
         case Surface::Wood:
-            return Shade(base, 0.85f + 0.15f * std::sin(fy * 0.6f + n * 6.0f) + 0.05f * fine);
+            // Fine grain along u with a slow wobble, a darker line where boards meet.
+            return Shade(base, (x % 32 == 0 ? 0.75f : 0.93f) + 0.05f * std::sin(fy * 1.7f + n * 4.0f) + 0.04f * fine);
         case Surface::Planks: {
             const bool seam = y % 16 == 0 || (x + (y / 16) * 23) % 64 == 0;
-            return Shade(base, seam ? 0.6f : 0.88f + 0.1f * std::sin(fx * 0.5f + n * 5.0f) + 0.04f * fine);
+            return Shade(base, seam ? 0.62f : 0.9f + 0.05f * std::sin(fx * 1.3f + n * 3.0f) + 0.05f * fine);
         }
         case Surface::Sand:
             return Shade(base, 0.9f + 0.08f * n + 0.08f * fine);
@@ -227,19 +228,41 @@ Image CameoTexture(Rgba skin, Rgba hair, Rgba clothes, bool highlighted) {
 }
 
 Image FaceTexture(Rgba skin, Rgba detail, bool eyesOpen, bool mouthOpen) {
+    // The picture spans the whole head's width and height (u across, v down);
+    // the hair covers its top fifth, the nose sits at v = 0.62.
     const int size = 64;
     Image image(size, size);
+    const Rgba white{0.97f, 0.97f, 0.95f, 1.0f}, lips{0.55f, 0.18f, 0.16f, 1.0f};
+    const Rgba cheek{std::min(1.0f, skin.r * 1.03f), skin.g * 0.92f, skin.b * 0.92f, 1.0f};
+    const Rgba brow = Shade(skin, 0.55f);
     for (int y = 0; y < size; ++y) {
         for (int x = 0; x < size; ++x) {
-            const float u = static_cast<float>(x) / 63.0f, v = static_cast<float>(y) / 63.0f;
+            const float u = (static_cast<float>(x) + 0.5f) / 64.0f, v = (static_cast<float>(y) + 0.5f) / 64.0f;
             Rgba c = skin;
-            const float eyeU = std::min(std::fabs(u - 0.32f), std::fabs(u - 0.68f));
-            if (eyesOpen ? (eyeU < 0.07f && std::fabs(v - 0.4f) < 0.08f)
-                         : (eyeU < 0.09f && std::fabs(v - 0.42f) < 0.02f))
-                c = detail;
-            if (mouthOpen ? (std::fabs(u - 0.5f) < 0.12f && std::fabs(v - 0.72f) < 0.07f)
-                          : (std::fabs(u - 0.5f) < 0.14f && std::fabs(v - 0.72f) < 0.018f))
-                c = Rgba{0.45f, 0.12f, 0.12f, 1.0f};
+            const float eyeX = std::min(std::fabs(u - 0.37f), std::fabs(u - 0.63f));
+            const float pupilX = eyeX;
+            // Rosy cheeks below and outside the eyes.
+            const float cheekD = std::sqrt((eyeX - 0.04f) * (eyeX - 0.04f) + (v - 0.6f) * (v - 0.6f));
+            if (cheekD < 0.05f) c = cheek;
+            // Eyebrows: gentle arches over the eyes.
+            if (eyeX < 0.07f && std::fabs(v - 0.365f - eyeX * eyeX * 6.0f) < 0.012f) c = brow;
+            if (eyesOpen) {
+                const float e = (eyeX * eyeX) / (0.065f * 0.065f) + (v - 0.47f) * (v - 0.47f) / (0.075f * 0.075f);
+                if (e < 1.0f) c = white;
+                const float p = (pupilX * pupilX) / (0.035f * 0.035f) + (v - 0.48f) * (v - 0.48f) / (0.05f * 0.05f);
+                if (p < 1.0f) c = detail;
+                if (std::fabs(pupilX - 0.012f) < 0.01f && std::fabs(v - 0.455f) < 0.012f) c = white;
+            } else if (eyeX < 0.065f && std::fabs(v - 0.48f - eyeX * eyeX * 4.0f) < 0.014f) {
+                c = detail;  // closed lids: a soft downward arc
+            }
+            const float mu = u - 0.5f;
+            if (mouthOpen) {
+                const float m = mu * mu / (0.085f * 0.085f) + (v - 0.76f) * (v - 0.76f) / (0.05f * 0.05f);
+                if (m < 1.0f) c = lips;
+                if (m < 0.45f && v > 0.76f) c = Rgba{0.85f, 0.45f, 0.45f, 1.0f};
+            } else if (std::fabs(mu) < 0.1f && std::fabs(v - 0.745f - mu * mu * -6.0f) < 0.014f) {
+                c = lips;  // a small smile, its corners up
+            }
             image.Set(x, y, c);
         }
     }

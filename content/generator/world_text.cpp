@@ -118,7 +118,7 @@ int GroupNumber(const std::vector<Group>& groups, const std::string& name) {
 // Texts the life sources use as file or animation names.
 void ScanLife(const LifeSources& life, std::set<std::string>& files, std::set<std::string>& anims) {
     static const std::regex fileText(
-        R"re("([A-Za-z0-9_.\-]+\.(wav|mid|ogg|txt|boo|ani|3dx|3df|bmp|jpg|png|mad|dog))")re");
+        R"re("([A-Za-z0-9_.\-]+\.(wav|mid|ogg|txt|boo|ani|bad|3dx|3df|bmp|jpg|png|mad|dog))")re");
     static const std::regex animText(R"re((anim|StartAnim)\s*=?\s*"([^"]*)")re");
     for (const std::string& text : life.texts) {
         for (std::sregex_iterator i(text.begin(), text.end(), fileText), end; i != end; ++i) files.insert((*i)[1]);
@@ -160,26 +160,38 @@ std::string LightsAndSprites() {
         s << "\nOmniLight " << ++n << " {\n    Room " << o.room << "\n    Owner " << o.owner << "\n    X " << Num(o.x)
           << "\n    Y " << Num(o.y) << "\n    Z " << Num(o.z) << "\n    R " << Num(o.r) << "\n    G " << Num(o.g)
           << "\n    B " << Num(o.b) << "\n    Range " << Num(o.range) << "\n    Flicker " << Num(o.flicker) << "\n}\n";
+    // Animated sprites step through frames (material names numbered from the
+    // first frame, docs/rooms.md); the fire and the embers run to and fro.
     const struct {
         int room;
-        const char* owner;
+        const char* owner;  // "" = always shown
         const char* material;
         float x, y, z, width, height;
         int blend, ambient;
+        int lastFrame, delay, startFrame;
     } sprites[] = {
-        {kHouseRoom, "fire", "flame_01", -428, -28, -110, 44, 56, 4, 2},
-        {kIslandRoom, "porch_lights", "xlights", -150, -150, 418, 100, 20, 1, 2},
-        {kIslandRoom, "porch_lights", "xlights", -50, -150, 418, 100, 20, 1, 2},
-        {kIslandRoom, "porch_lights", "xlights", 50, -150, 418, 100, 20, 1, 2},
-        {kIslandRoom, "porch_lights", "xlights", 150, -150, 418, 100, 20, 1, 2},
-        {kIslandRoom, "sprinkler", "water_02", 690, -40, -550, 90, 80, 1, 1},
+        {kHouseRoom, "fire", "flame_01", -428, -28, -110, 44, 56, 4, 2, 4, 2, 1},
+        {kHouseRoom, "", "spark_01", -432, -6, -128, 10, 10, 4, 2, 4, 3, 1},
+        {kHouseRoom, "", "spark_01", -430, -9, -104, 8, 8, 4, 2, 4, 4, 3},
+        {kHouseRoom, "", "spark_01", -433, -5, -88, 9, 9, 4, 2, 4, 5, 2},
+        {kIslandRoom, "porch_lights", "xlights", -150, -150, 418, 100, 20, 1, 2, 0, 0, 0},
+        {kIslandRoom, "porch_lights", "xlights", -50, -150, 418, 100, 20, 1, 2, 0, 0, 0},
+        {kIslandRoom, "porch_lights", "xlights", 50, -150, 418, 100, 20, 1, 2, 0, 0, 0},
+        {kIslandRoom, "porch_lights", "xlights", 150, -150, 418, 100, 20, 1, 2, 0, 0, 0},
+        {kIslandRoom, "sprinkler", "water_02", 690, -40, -550, 90, 80, 1, 1, 0, 0, 0},
     };
     n = 0;
-    for (const auto& b : sprites)
-        s << "\nBkgSprite " << ++n << " {\n    Visible 1\n    Room " << b.room << "\n    Owner " << b.owner
-          << "\n    X " << Num(b.x) << "\n    Y " << Num(b.y) << "\n    Z " << Num(b.z) << "\n    ScaleX "
-          << Num(b.width) << "\n    ScaleZ " << Num(b.height) << "\n    Ambience 5\n    Material " << Quote(b.material)
-          << "\n    Blend " << b.blend << "\n    Ambient " << b.ambient << "\n}\n";
+    for (const auto& b : sprites) {
+        s << "\nBkgSprite " << ++n << " {\n    Visible 1\n    Room " << b.room << "\n";
+        if (*b.owner) s << "    Owner " << b.owner << "\n";
+        s << "    X " << Num(b.x) << "\n    Y " << Num(b.y) << "\n    Z " << Num(b.z) << "\n    ScaleX " << Num(b.width)
+          << "\n    ScaleZ " << Num(b.height) << "\n    Ambience 5\n    Material " << Quote(b.material)
+          << "\n    Blend " << b.blend << "\n    Ambient " << b.ambient << "\n";
+        if (b.lastFrame)
+            s << "    FirstFrame 1\n    LastFrame " << b.lastFrame << "\n    Delay " << b.delay << "\n    StartFrame "
+              << b.startFrame << "\n    PingPong 1\n";
+        s << "}\n";
+    }
     // Wading: the beach's wet strip runs under the sea's surface (y 15).
     s << "\nWalkEffect 1 {  # shallow water along the shore\n    Room " << kIslandRoom
       << "\n    Effect1 1\n    Effect2 1\n    Effect3 1\n    SizeA 0.05\n    SizeB 0.02\n    EffectHeight "
@@ -223,7 +235,8 @@ std::string GeometrySource(const LifeSources& life) {
     for (const SoundSpec& sound : Sounds()) files.push_back(sound.file);
     // Books, the daily paper's name pattern, the splash picture and the sprite
     // materials of the background sprites below.
-    for (const char* f : {"island.boo", "recipes.boo", "courier@", "logo.jpg", "flame_01", "xlights", "water_02"})
+    for (const char* f :
+         {"island.boo", "recipes.boo", "courier@", "logo.jpg", "flame_01", "spark_01", "xlights", "water_02"})
         files.push_back(f);
     std::set<std::string> lifeFiles, lifeAnims;
     ScanLife(life, lifeFiles, lifeAnims);
@@ -317,7 +330,8 @@ std::string GeometrySource(const LifeSources& life) {
             return std::pair{0, 0};
         };
         s << "\nActor " << c.actor << " " << c.label << " {\n    Object " << c.label << "\n    X " << Num(c.x)
-          << "\n    Z " << Num(c.z) << "\n    Heading " << Num(c.heading) << "\n    Scale 1\n";
+          << "\n    Z " << Num(c.z) << "\n    Heading " << Num(c.heading) << "\n    Scale 1\n    Line3 " << Num(c.speed)
+          << "\n";
         if (c.followable) s << "    Followable 1\n";
         s << "    WalkFirst " << range("walk").first << "\n    WalkLast " << range("walk").second << "\n";
         s << "    Walk2First " << range("idle").first << "\n    Walk2Last " << range("idle").second << "\n";

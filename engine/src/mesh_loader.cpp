@@ -31,6 +31,28 @@ Vec3 Unit(Vec3 v) {
     return length > 0.0f ? Vec3{v.x / length, v.y / length, v.z / length} : Vec3{0.0f, -1.0f, 0.0f};
 }
 
+// A rigid part's box in the space its vertices are stored in; the node's pose
+// places it when drawn. Morph targets move vertices past it, so a part of a
+// morphing node stays unbounded like a skinned one.
+void BoundPart(const ObjectSlot& object, MeshPart& part) {
+    part.bounded = false;
+    if (part.skin >= 0 || part.indexCount == 0) return;
+    for (const MorphSet& morph : object.morphs)
+        if (morph.node == part.node) return;
+    Vec3 low{std::numeric_limits<float>::max(), std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
+    Vec3 high{std::numeric_limits<float>::lowest(), std::numeric_limits<float>::lowest(),
+              std::numeric_limits<float>::lowest()};
+    for (uint32_t i = part.firstIndex; i < part.firstIndex + part.indexCount; ++i) {
+        if (i >= object.indices.size() || object.indices[i] >= object.vertices.size()) return;
+        const MeshVertex& v = object.vertices[object.indices[i]];
+        low = {std::min(low.x, v.x), std::min(low.y, v.y), std::min(low.z, v.z)};
+        high = {std::max(high.x, v.x), std::max(high.y, v.y), std::max(high.z, v.z)};
+    }
+    part.boxMin = low;
+    part.boxMax = high;
+    part.bounded = true;
+}
+
 // The file's materials become engine materials by name. The file's colour and
 // picture fill in only what the material does not have yet: a material file
 // or an earlier mesh may already have set them.
@@ -150,8 +172,12 @@ ObjectSlot Build(const GlbModel& model) {
             }
             AddMorphs(node, static_cast<int>(n), primitive, base, turn, object);
             const int material = primitive.material >= 0 ? materials[static_cast<size_t>(primitive.material)] : 0;
-            MeshPart part{static_cast<int>(n), material, static_cast<uint32_t>(object.indices.size()),
-                          static_cast<uint32_t>(primitive.indices.size()), skinned ? node.skin : -1};
+            MeshPart part;
+            part.node = static_cast<int>(n);
+            part.material = material;
+            part.firstIndex = static_cast<uint32_t>(object.indices.size());
+            part.indexCount = static_cast<uint32_t>(primitive.indices.size());
+            part.skin = skinned ? node.skin : -1;
             for (uint32_t index : primitive.indices) object.indices.push_back(base + index);
             partOfVertex.resize(object.vertices.size(), part);
             if (part.indexCount > 0) object.parts.push_back(part);
@@ -188,6 +214,7 @@ ObjectSlot Build(const GlbModel& model) {
                          std::max(object.boxMax.z, p.z)};
     }
     if (rest.empty()) object.boxMin = object.boxMax = Vec3{};
+    for (MeshPart& part : object.parts) BoundPart(object, part);
     std::vector<CollisionTriangle> triangles;
     for (const MeshPart& part : object.parts)
         for (uint32_t t = part.firstIndex; t + 2 < part.firstIndex + part.indexCount; t += 3)

@@ -1,7 +1,10 @@
 // Draws the queued 3D scene: one shader for meshes and sprites with a
 // directional light, ambient light, up to nine omni lights and linear fog.
-// Opaque parts go first in queue order; blended parts and sprites follow from
-// the farthest to the nearest, reading depth but not writing it.
+// Parts outside the view and parts whose colour is fully transparent are left
+// out. Opaque parts go first, from the nearest to the farthest so that the
+// depth test rejects hidden pixels before they are shaded; blended parts and
+// sprites follow from the farthest to the nearest, reading depth but not
+// writing it.
 #include <SDL.h>
 #include <epoxy/gl.h>
 
@@ -61,14 +64,15 @@ void main() {
 }
 )";
 
-// Compiled twice: with ALPHA_TEST for masked and blended materials, without
-// for opaque ones, because a shader that may discard fragments turns off the
-// early depth test that saves most of the shading of hidden surfaces. The
-// vertex shader is compiled with and without SKINNED, so rigid meshes pay
-// nothing for skinning (a software rasteriser runs both sides of a branch),
-// and the fragment shader with and without OMNI: the omni-light loop costs
-// about 40 % of the frame on llvmpipe even with no light on, so frames
-// without omni lights use the program without it.
+// Compiled in variants, because a software rasteriser pays for every
+// instruction of a branch whether it is taken or not: with ALPHA_TEST for
+// masked and blended materials, without for opaque ones (a shader that may
+// discard fragments turns off the early depth test that saves most of the
+// shading of hidden surfaces); with LIT for lit materials (OMNI adds the
+// omni-light loop, about 40 % of the frame on llvmpipe even with no light on,
+// only in frames with an omni light on); with FOG for fogged materials while
+// the fog starts before the far plane. The vertex shader is compiled with and
+// without SKINNED, so rigid meshes pay nothing for skinning.
 constexpr const char* kFragmentShader = R"(
 in vec3 worldPosition;
 in vec3 worldNormal;
@@ -77,7 +81,6 @@ in float viewDepth;
 uniform sampler2D picture;
 uniform vec4 tint;
 uniform float alphaCut;
-uniform bool lit;
 uniform vec3 eye;
 uniform vec3 lightDirection;
 uniform vec3 lightColour;
@@ -86,7 +89,6 @@ uniform int omniCount;
 uniform vec3 omniPosition[9];
 uniform vec3 omniColour[9];
 uniform float omniRange[9];
-uniform bool fogged;
 uniform vec3 fogColour;
 uniform vec2 fogRange;
 out vec4 colour;
@@ -96,7 +98,8 @@ void main() {
     if (texel.a < alphaCut) discard;
 #endif
     vec3 rgb = texel.rgb;
-    if (lit) {
+#ifdef LIT
+    {
         // Faces are seen from both sides: light the side that faces the eye.
         vec3 n = normalize(worldNormal);
         if (dot(n, eye - worldPosition) < 0.0) n = -n;
@@ -111,28 +114,36 @@ void main() {
 #endif
         rgb *= light;
     }
-    if (fogged) {
-        float f = clamp((viewDepth - fogRange.x) / max(fogRange.y - fogRange.x, 0.0001), 0.0, 1.0);
-        rgb = mix(rgb, fogColour, f);
-    }
+#endif
+#ifdef FOG
+    float f = clamp((viewDepth - fogRange.x) / max(fogRange.y - fogRange.x, 0.0001), 0.0, 1.0);
+    rgb = mix(rgb, fogColour, f);
+#endif
     colour = vec4(rgb, texel.a);
 }
 )";
 
 struct Uniforms {
-    GLint joints, model, viewProjection, turn, eye, forward, uvOffset, picture, tint, alphaCut, lit, lightDirection,
-        lightColour, ambient, omniCount, omniPosition, omniColour, omniRange, fogged, fogColour, fogRange;
+    GLint joints, model, viewProjection, turn, eye, forward, uvOffset, picture, tint, alphaCut, lightDirection,
+        lightColour, ambient, omniCount, omniPosition, omniColour, omniRange, fogColour, fogRange;
 };
 
 struct ShaderProgram {
     GLuint id = 0;
     Uniforms u{};
+    unsigned framePrepared = 0;  // the frame whose camera, light and fog uniforms it holds
 };
 
+// How a material is lit: not at all, by the directional and ambient light, or
+// by those and the omni lights.
+enum Lighting { kUnlit, kLit, kLitOmni, kLightingCount };
+
 struct Renderer {
-    // Indexed [skinned][alpha test][omni lights].
-    ShaderProgram programs[2][2][2];
-    bool omni = false;  // any omni light on in this frame
+    // Indexed [skinned][alpha test][lighting][fog].
+    ShaderProgram programs[2][2][kLightingCount][2];
+    bool omni = false;       // any omni light on in this frame
+    bool fogInView = false;  // the fog starts before the far plane in this frame
+    unsigned frame = 0;
     ShaderProgram* active = nullptr;
     GLuint spriteArray = 0, spriteBuffer = 0;
     Texture white;
@@ -193,10 +204,17 @@ bool Upload(ObjectSlot& object) {
     return true;
 }
 
+void SetFrameUniforms(ShaderProgram& program);
+
 void Use(ShaderProgram& program) {
     if (g_renderer.active == &program) return;
     g_renderer.active = &program;
     glUseProgram(program.id);
+    // Only the variants a frame uses get its camera, light and fog.
+    if (program.framePrepared != g_renderer.frame) {
+        program.framePrepared = g_renderer.frame;
+        SetFrameUniforms(program);
+    }
 }
 
 // Material settings shared by mesh parts and sprites; chooses the program, so
@@ -206,7 +224,9 @@ void ApplyMaterial(int number, const Colour& colour, bool fogged, bool sceneLit,
     const Material* found = FindMaterial(number);
     const Material& m = found ? *found : kPlain;
     const bool cut = m.masked || m.blend != BlendMode::Opaque || colour[3] < 1.0f;
-    Use(g_renderer.programs[skinned ? 1 : 0][cut ? 1 : 0][g_renderer.omni ? 1 : 0]);
+    const Lighting lighting = !(sceneLit && m.ambient == 0) ? kUnlit : (g_renderer.omni ? kLitOmni : kLit);
+    const bool fog = fogged && m.ambient < 2 && g_renderer.fogInView;
+    Use(g_renderer.programs[skinned ? 1 : 0][cut ? 1 : 0][lighting][fog ? 1 : 0]);
     const Uniforms& u = g_renderer.active->u;
     const int shown = m.frame && MaterialHasPicture(m.frame) ? m.frame : number;
     const Texture* texture = MaterialTexture(shown);
@@ -217,8 +237,6 @@ void ApplyMaterial(int number, const Colour& colour, bool fogged, bool sceneLit,
     glUniform4f(u.tint, colour[0], colour[1], colour[2], colour[3]);
     // Blended texels that are fully transparent would still write depth where it is on.
     glUniform1f(u.alphaCut, m.masked ? 0.5f : (m.blend == BlendMode::Opaque ? 0.0f : 1.0f / 255.0f));
-    glUniform1i(u.lit, sceneLit && m.ambient == 0 ? 1 : 0);
-    glUniform1i(u.fogged, fogged && m.ambient < 2 ? 1 : 0);
     const float seconds = static_cast<float>(SDL_GetTicks64() % 3600000) / 1000.0f;
     glUniform2f(u.uvOffset, std::fmod(m.scrollU * seconds, 1.0f), std::fmod(m.scrollV * seconds, 1.0f));
     // An opaque material given a see-through colour still needs blending to show it.
@@ -235,10 +253,9 @@ BlendMode BlendOf(int material) {
 }
 
 void SetFrameUniforms(ShaderProgram& program) {
-    Use(program);
     const SceneState& scene = Scene();
     const Display& display = CurrentDisplay();
-    const Uniforms& u = g_renderer.active->u;
+    const Uniforms& u = program.u;
     float viewProjection[16];
     ViewProjection(scene.camera, display.width, display.height, scene.farPlane, viewProjection);
     const EyeAxes axes = AxesOf(scene.camera);
@@ -356,24 +373,122 @@ void DrawLines(const std::vector<QueuedLine>& lines) {
     }
 }
 
+// A colour with alpha 0 leaves the screen as it is whatever the blending:
+// the alpha-blended modes weight the texel by 0, and the test that drops
+// blended texels below 1/255 drops every texel of the additive ones.
+bool Invisible(const Colour& colour) {
+    return !(colour[3] > 0.0f);
+}
+
+bool IsBlended(const QueuedObject& queued, const ObjectSlot& object, size_t part) {
+    return BlendOf(object.parts[part].material) != BlendMode::Opaque || queued.partColours[part][3] < 1.0f;
+}
+
+// Object space -> world for a part: its node's pose, when posed, then the placement.
+std::array<float, 16> PartPlacement(const QueuedObject& queued, const MeshPart& p) {
+    if (p.skin < 0 && static_cast<size_t>(p.node) < queued.pose.size())
+        return Multiply4(queued.model, queued.pose[static_cast<size_t>(p.node)]);
+    return queued.model;
+}
+
+struct Sphere {
+    Vec3 centre;
+    float radius = 0.0f;
+};
+
+// The sphere around a bounded part's box where it is drawn.
+Sphere PartSphere(const QueuedObject& queued, const MeshPart& p) {
+    const std::array<float, 16> m = PartPlacement(queued, p);
+    auto place = [&m](float x, float y, float z) {
+        return Vec3{m[0] * x + m[4] * y + m[8] * z + m[12], m[1] * x + m[5] * y + m[9] * z + m[13],
+                    m[2] * x + m[6] * y + m[10] * z + m[14]};
+    };
+    Sphere sphere;
+    sphere.centre =
+        place((p.boxMin.x + p.boxMax.x) * 0.5f, (p.boxMin.y + p.boxMax.y) * 0.5f, (p.boxMin.z + p.boxMax.z) * 0.5f);
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 c = place(corner & 1 ? p.boxMax.x : p.boxMin.x, corner & 2 ? p.boxMax.y : p.boxMin.y,
+                             corner & 4 ? p.boxMax.z : p.boxMin.z);
+        const float dx = c.x - sphere.centre.x, dy = c.y - sphere.centre.y, dz = c.z - sphere.centre.z;
+        sphere.radius = std::max(sphere.radius, std::sqrt(dx * dx + dy * dy + dz * dz));
+    }
+    return sphere;
+}
+
+float ViewDepth(const SceneState& state, Vec3 p) {
+    const EyeAxes axes = AxesOf(state.camera);
+    return (p.x - state.camera.x) * axes.forward[0] + (p.y - state.camera.y) * axes.forward[1] +
+           (p.z - state.camera.z) * axes.forward[2];
+}
+
+// Whether a part leaves a mark: its node shown, its colour not fully
+// transparent, and (for a part with a box) some of it inside the view. The
+// object as a whole was already tested against the view when it was queued.
+bool PartVisible(const QueuedObject& queued, const ObjectSlot& object, size_t part, const Display& display,
+                 const SceneState& state) {
+    const MeshPart& p = object.parts[part];
+    if (!object.nodes[static_cast<size_t>(p.node)].shown || Invisible(queued.partColours[part])) return false;
+    if (!p.bounded) return true;
+    const Sphere sphere = PartSphere(queued, p);
+    return SphereInView(state.camera, display.width, display.height, state.farPlane, sphere.centre.x, sphere.centre.y,
+                        sphere.centre.z, sphere.radius);
+}
+
+struct PartDraw {
+    float depth;
+    const QueuedObject* object;
+    const ObjectSlot* slot;
+    size_t part;
+};
+
+// The opaque parts to draw, nearest first: what is drawn first fills the
+// depth buffer, and a software rasteriser then skips the shading of every
+// pixel hidden behind it. Opaque surfaces do not depend on their order except
+// where two lie at exactly the same depth. Parts drawn without the depth test
+// (noclip) go last, in queue order, so that they stay over everything.
+std::vector<PartDraw> PlanOpaqueDraws(const SceneQueue& scene, const Display& display, const SceneState& state) {
+    std::vector<PartDraw> tested, untested;
+    for (const QueuedObject& queued : scene.objects) {
+        ObjectSlot* object = FindObjectToChange(queued.slot);
+        // A slot reloaded or freed since the add may have other parts: skip it this frame.
+        if (!object || object->parts.size() != queued.partColours.size() || !Upload(*object)) continue;
+        for (size_t part = 0; part < object->parts.size(); ++part) {
+            if (!PartVisible(queued, *object, part, display, state) || IsBlended(queued, *object, part)) continue;
+            const MeshPart& p = object->parts[part];
+            const Material* material = FindMaterial(p.material);
+            if (material && material->noclip) {
+                untested.push_back({0.0f, &queued, object, part});
+                continue;
+            }
+            const float depth = p.bounded ? ViewDepth(state, PartSphere(queued, p).centre) : queued.depth;
+            tested.push_back({depth, &queued, object, part});
+        }
+    }
+    std::stable_sort(tested.begin(), tested.end(),
+                     [](const PartDraw& a, const PartDraw& b) { return a.depth < b.depth; });
+    tested.insert(tested.end(), untested.begin(), untested.end());
+    return tested;
+}
+
 }  // namespace
 
 const Texture& WhiteTexture() {
     return g_renderer.white;
 }
 
-bool Link(ShaderProgram& program, bool skinned, bool alphaTest, bool omni) {
+bool Link(ShaderProgram& program, bool skinned, bool alphaTest, Lighting lighting, bool fog) {
     const std::string vertexPrefix = std::string("#version 330 core\n") + (skinned ? "#define SKINNED\n" : "");
-    const std::string fragmentPrefix =
-        std::string("#version 330 core\n") + (alphaTest ? "#define ALPHA_TEST\n" : "") + (omni ? "#define OMNI\n" : "");
+    const std::string fragmentPrefix = std::string("#version 330 core\n") + (alphaTest ? "#define ALPHA_TEST\n" : "") +
+                                       (lighting != kUnlit ? "#define LIT\n" : "") +
+                                       (lighting == kLitOmni ? "#define OMNI\n" : "") + (fog ? "#define FOG\n" : "");
     program.id = LinkProgram(vertexPrefix.c_str(), kVertexShader, fragmentPrefix.c_str(), kFragmentShader, "3D");
     if (!program.id) return false;
     auto at = [&program](const char* name) { return glGetUniformLocation(program.id, name); };
-    program.u = Uniforms{at("joints"),       at("model"),          at("viewProjection"), at("turn"),    at("eye"),
-                         at("forward"),      at("uvOffset"),       at("picture"),        at("tint"),    at("alphaCut"),
-                         at("lit"),          at("lightDirection"), at("lightColour"),    at("ambient"), at("omniCount"),
-                         at("omniPosition"), at("omniColour"),     at("omniRange"),      at("fogged"),  at("fogColour"),
-                         at("fogRange")};
+    program.u =
+        Uniforms{at("joints"),         at("model"),       at("viewProjection"), at("turn"),      at("eye"),
+                 at("forward"),        at("uvOffset"),    at("picture"),        at("tint"),      at("alphaCut"),
+                 at("lightDirection"), at("lightColour"), at("ambient"),        at("omniCount"), at("omniPosition"),
+                 at("omniColour"),     at("omniRange"),   at("fogColour"),      at("fogRange")};
     return true;
 }
 
@@ -381,11 +496,13 @@ bool CreateMeshRenderer() {
     Renderer& r = g_renderer;
     for (int skinned = 0; skinned < 2; ++skinned)
         for (int alphaTest = 0; alphaTest < 2; ++alphaTest)
-            for (int omni = 0; omni < 2; ++omni)
-                if (!Link(r.programs[skinned][alphaTest][omni], skinned != 0, alphaTest != 0, omni != 0)) {
-                    DestroyMeshRenderer();
-                    return false;
-                }
+            for (int lighting = 0; lighting < kLightingCount; ++lighting)
+                for (int fog = 0; fog < 2; ++fog)
+                    if (!Link(r.programs[skinned][alphaTest][lighting][fog], skinned != 0, alphaTest != 0,
+                              static_cast<Lighting>(lighting), fog != 0)) {
+                        DestroyMeshRenderer();
+                        return false;
+                    }
     glGenVertexArrays(1, &r.spriteArray);
     glGenBuffers(1, &r.spriteBuffer);
     glBindVertexArray(r.spriteArray);
@@ -414,9 +531,10 @@ void DestroyMeshRenderer() {
     if (r.spriteBuffer) glDeleteBuffers(1, &r.spriteBuffer);
     if (r.spriteArray) glDeleteVertexArrays(1, &r.spriteArray);
     for (auto& byTest : r.programs)
-        for (auto& byOmni : byTest)
-            for (ShaderProgram& program : byOmni)
-                if (program.id) glDeleteProgram(program.id);
+        for (auto& byLighting : byTest)
+            for (auto& byFog : byLighting)
+                for (ShaderProgram& program : byFog)
+                    if (program.id) glDeleteProgram(program.id);
     r = Renderer{};
 }
 
@@ -431,7 +549,7 @@ void ReleaseGpuMesh(GpuMesh& gpu) {
 }
 
 void DrawScene(const SceneQueue& scene) {
-    if (!g_renderer.programs[0][0][0].id || (scene.objects.empty() && scene.sprites.empty() && scene.lines.empty()))
+    if (!g_renderer.programs[0][0][0][0].id || (scene.objects.empty() && scene.sprites.empty() && scene.lines.empty()))
         return;
     Display& display = CurrentDisplay();
     glViewport(0, 0, display.drawableWidth, display.drawableHeight);
@@ -442,12 +560,18 @@ void DrawScene(const SceneQueue& scene) {
     display.depthClear = false;
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_CULL_FACE);
+    const SceneState& state = Scene();
     g_renderer.active = nullptr;  // the 2D drawing may have changed the program
+    ++g_renderer.frame;           // every program takes this frame's camera, light and fog on first use
     g_renderer.omni = false;
-    for (const OmniLight& omni : Scene().omni) g_renderer.omni = g_renderer.omni || omni.on;
-    for (auto& byTest : g_renderer.programs)
-        for (auto& byOmni : byTest)
-            for (ShaderProgram& program : byOmni) SetFrameUniforms(program);
+    for (const OmniLight& omni : state.omni) g_renderer.omni = g_renderer.omni || omni.on;
+    // Fog that starts at or past the far plane tints nothing that is drawn.
+    g_renderer.fogInView = state.fogStart < state.farPlane;
+
+    const std::vector<PartDraw> opaque = PlanOpaqueDraws(scene, display, state);
+    glDepthMask(GL_TRUE);
+    for (const PartDraw& draw : opaque) DrawPart(*draw.object, *draw.slot, draw.part);
+    DrawLines(scene.lines);
 
     struct Later {
         float depth;
@@ -456,23 +580,15 @@ void DrawScene(const SceneQueue& scene) {
     };
     std::vector<Later> blended;
     for (const QueuedObject& queued : scene.objects) {
-        ObjectSlot* object = FindObjectToChange(queued.slot);
-        // A slot reloaded or freed since the add may have other parts: skip it this frame.
-        if (!object || object->parts.size() != queued.partColours.size() || !Upload(*object)) continue;
-        for (size_t part = 0; part < object->parts.size(); ++part) {
-            const MeshPart& p = object->parts[part];
-            if (!object->nodes[static_cast<size_t>(p.node)].shown) continue;
-            if (BlendOf(p.material) != BlendMode::Opaque || queued.partColours[part][3] < 1.0f) {
+        const ObjectSlot* object = FindObject(queued.slot);
+        if (!object || object->parts.size() != queued.partColours.size() || !object->gpu.vertexArray) continue;
+        for (size_t part = 0; part < object->parts.size(); ++part)
+            if (PartVisible(queued, *object, part, display, state) && IsBlended(queued, *object, part))
                 blended.push_back({queued.depth, &queued, part});
-                continue;
-            }
-            glDepthMask(GL_TRUE);
-            DrawPart(queued, *object, part);
-        }
     }
-    glDepthMask(GL_TRUE);
-    DrawLines(scene.lines);
-    for (size_t i = 0; i < scene.sprites.size(); ++i) blended.push_back({scene.sprites[i].depth, nullptr, i});
+    for (size_t i = 0; i < scene.sprites.size(); ++i)
+        if (!Invisible(scene.sprites[i].colour)) blended.push_back({scene.sprites[i].depth, nullptr, i});
+    // Parts of one object keep their order: the sort is stable on the object's depth.
     std::stable_sort(blended.begin(), blended.end(), [](const Later& a, const Later& b) { return a.depth > b.depth; });
     glDepthMask(GL_FALSE);
     for (const Later& later : blended) {

@@ -40,6 +40,10 @@ struct MeshPart {
     int material = 0;  // engine material number (0: none, drawn plain white)
     uint32_t firstIndex = 0, indexCount = 0;
     int skin = -1;  // index into ObjectSlot::skins, -1 rigid
+    // Bounds of the part's stored vertices, for culling parts one by one. A
+    // skinned or morphing part moves its vertices away from them: unbounded.
+    bool bounded = false;
+    Vec3 boxMin, boxMax;
 };
 
 // Skins carry at most this many joints (the shader's joint array); a skin

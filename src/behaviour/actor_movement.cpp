@@ -225,6 +225,7 @@ void WalkStepActor(int actindex) {
         actor.SegmentFrom = {from.X, 0.0f, from.Z};
         actor.SegmentTo = {to.X, 0.0f, to.Z};
         actor.OnSegment = true;
+        StartProgressWatch(actindex);
     }
     const float dx = actor.SegmentTo[0] - actor.X;
     const float dz = actor.Z - actor.SegmentTo[2];
@@ -237,7 +238,8 @@ void WalkStepActor(int actindex) {
     if (actor.WalkStep == 0) return;  // an encounter stopped the walk
 
     NoteFloorAndArea(actindex);
-    if (actor.X == actor.PrevX && actor.Z == actor.PrevZ) CheckStuck(actindex);
+    const bool stoodStill = actor.X == actor.PrevX && actor.Z == actor.PrevZ;
+    if (NoProgress(actindex) || stoodStill) CheckStuck(actindex);
     CountDownStuckWindow(actindex);
 
     const float tolerance = kArrivalTolerance * actor.Speed * std::fmax(FrameFactor, 1.0f);

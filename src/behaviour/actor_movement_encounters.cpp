@@ -48,11 +48,6 @@ constexpr const char* kPetNoises[5] = {"Gruff!", "Mrrrrr", "Mowk!", "Grrrrr...",
 
 }  // namespace
 
-// The scheduler takes this over; until then no encounter activity exists.
-int StartEncounter(int, int) {
-    return 0;
-}
-
 void TryEncounter(int actindex, float nx, float nz) {
     ActorRecord& actor = Actor[actindex];
     if (!MayMeet(actor) || !ValidObject(actor.Object) || Object[actor.Object].ScriptState != 0) return;

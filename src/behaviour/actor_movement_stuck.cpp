@@ -1,5 +1,7 @@
 #include "behaviour/actor_movement_stuck.h"
 
+#include <cmath>
+
 #include "behaviour/actor_movement.h"
 #include "platform/engine_binding.h"
 #include "runtime/logging.h"
@@ -56,6 +58,30 @@ void CheckStuck(int actindex) {
     if (DebugMode)
         LogPrintf("Actor[%d] still stuck after 20 iterations so put them at endx=%3.2f,%3.2f\n", actindex,
                   actor.SegmentTo[0], actor.SegmentTo[2]);
+}
+
+namespace {
+
+float DistanceToSegmentEnd(const ActorRecord& actor) {
+    return std::hypot(actor.X - actor.SegmentTo[0], actor.Z - actor.SegmentTo[2]);
+}
+
+}  // namespace
+
+void StartProgressWatch(int actindex) {
+    if (actindex < 0 || actindex >= C_WALKACTORS) return;
+    SegmentProgress[actindex] = {DistanceToSegmentEnd(Actor[actindex]), 0};
+}
+
+bool NoProgress(int actindex) {
+    if (actindex < 0 || actindex >= C_WALKACTORS) return false;
+    ProgressWatch& watch = SegmentProgress[actindex];
+    const float distance = DistanceToSegmentEnd(Actor[actindex]);
+    if (distance < watch.best - kProgressStep) {
+        watch = {distance, 0};
+        return false;
+    }
+    return ++watch.frames >= kNoProgressFrames;
 }
 
 void CountDownStuckWindow(int actindex) {

@@ -87,7 +87,11 @@ int ScanAreas(int room, float x, float y, float z, bool testHeight) {
     for (int n = 1; n <= count; ++n) {
         const int box = Area[room][n].Box;
         if (!ValidBox(box) || !PointInBox(box, x, z)) continue;
-        if (testHeight && std::fabs(AreaBox[box].Height - y) > kConnectHeightRange) continue;
+        // A box of "any height" (a slope, a beach) holds a point at any height:
+        // taken literally, nobody could stand in it, start a walk there or
+        // be sent there.
+        const float h = AreaBox[box].Height;
+        if (testHeight && h < kHeightAny && std::fabs(h - y) > kConnectHeightRange) continue;
         return n;
     }
     return 0;

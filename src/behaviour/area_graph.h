@@ -87,7 +87,8 @@ bool AreasConnected(int room, int a, int b);
 // The box of area n of room, 0 when there is none.
 int AreaBoxOf(int room, int area);
 
-// First area whose box holds (x, z) and whose height is within 200.0 of y; 0 if none.
+// First area whose box holds (x, z) and whose height is within 200.0 of y (or is
+// 10000.0, any height); 0 if none.
 int FindArea(int room, float x, float y, float z);
 // The same without the height test.
 int FindAreaXZ(int room, float x, float z);

@@ -1,9 +1,4 @@
 #include "behaviour/behaviour.h"
 
-// The scheduler, the script interpreters, path finding and movement arrive with
-// their own work; until then the world stands still and no scene ever starts.
-namespace kelvo {
-
-void UpdateTimeVariables() {}
-
-}  // namespace kelvo
+// The routines of behaviour.h live in the files of their concerns: the clock
+// update in time_variables.cpp, the scenes in scene_scripts.cpp, and so on.

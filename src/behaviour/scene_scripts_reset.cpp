@@ -1,11 +1,14 @@
 // Start-up and reset of the script state: the slots, the overrides scenes leave
 // behind, and the exclusion numbers of the objects that own an exclusion.
+#include "behaviour/activity_scheduler.h"
 #include "behaviour/behaviour.h"
 #include "behaviour/object_scripts.h"
 #include "behaviour/object_scripts_support.h"
+#include "behaviour/run_time_events.h"
 #include "behaviour/scene_actions.h"
 #include "behaviour/scene_scripts.h"
 #include "behaviour/scene_triggers.h"
+#include "behaviour/time_variables.h"
 #include "conversation/speech_slots.h"
 #include "overlay/render_state.h"
 #include "runtime/character_cameras.h"
@@ -28,6 +31,10 @@ void ClearScriptSlots() {
     CurrentSceneTrigger = 0;
     RoomHooks.StartObjectScript = StartStoredScript;
     if (!RoomHooks.NextActivity) RoomHooks.NextActivity = NextActivity;
+    if (!RoomHooks.CheckRoomLoadEvents) RoomHooks.CheckRoomLoadEvents = CheckRoomLoadEvents;
+    ClearRoutineCounts();
+    ClearRefreshState();
+    QuitSceneMax = 0;
 }
 
 void ResetSceneOverrides() {

@@ -14,7 +14,6 @@ std::map<int, std::string>& VariableTexts() {
 
 }  // namespace
 
-void NextActivity(int) {}
 void OpenBook(int) {}
 void ComputerOnAction() {}
 void ShowComputerScreen(int) {}

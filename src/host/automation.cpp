@@ -3,10 +3,13 @@
 #include <climits>
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sstream>
 #include <string_view>
+#include <system_error>
+#include <utility>
 
 #include "host/env_values.h"
 #include "host/message_builders.h"
@@ -43,6 +46,7 @@ public:
         if (event.empty()) return Fail(error, "expected an event after the time");
 
         if (event == "text") return ParseText(out, error);
+        if (event == "shot") return ParseShot(out, error);
         if (event == "key" || event == "keydown" || event == "keyup") return ParseKey(event, out, error);
         if (event == "activate" || event == "deactivate" || event == "close" || event == "quit") {
             if (!AtEnd(error)) return false;
@@ -78,7 +82,32 @@ private:
         return Fail(error, "unexpected '" + std::string(extra) + "' after the event");
     }
 
-    void Add(std::vector<InputEvent>& out, const MSG& msg) { out.push_back(InputEvent{at_, msg}); }
+    void Add(std::vector<InputEvent>& out, const MSG& msg, std::string shotFile = {}) {
+        out.push_back(InputEvent{at_, msg, std::move(shotFile), false});
+    }
+
+    // The file name is the rest of the line without its surrounding blanks, so
+    // inner blanks are kept. It is made absolute now: the program may change
+    // its current folder later (the "data" word), the shots stay where the
+    // script's author expects them.
+    bool ParseShot(std::vector<InputEvent>& out, std::string& error) {
+        std::string_view name = rest_;
+        const std::size_t first = name.find_first_not_of(" \t");
+        if (first == std::string_view::npos) return Fail(error, "shot needs a file name");
+        name.remove_prefix(first);
+        name.remove_suffix(name.size() - 1 - name.find_last_not_of(" \t"));
+        if (name.find('\0') != std::string_view::npos)
+            return Fail(error, "the file name of shot holds a NUL character");
+        std::error_code failed;
+        const std::filesystem::path absolute = std::filesystem::absolute(std::string(name), failed);
+        if (failed)
+            return Fail(error, "the file name '" + std::string(name) + "' cannot be resolved: " + failed.message());
+        Add(out, MSG{nullptr, WM_SCRIPTED_SHOT, 0, 0}, absolute.string());
+        // The engine keeps one capture request per frame: each shot gets a
+        // pass of its own, after the events before it.
+        out.back().nextPass = true;
+        return true;
+    }
 
     bool ParseText(std::vector<InputEvent>& out, std::string& error) {
         // Everything after the one blank that follows "text", inner and
@@ -143,8 +172,15 @@ private:
             if (event != kind.name) continue;
             if (!ParsePoint(event, kind.pointOptional, error) || !AtEnd(error)) return false;
             if (kind.moveFirst) Add(out, MouseMessage(nullptr, WM_MOUSEMOVE, lastX_, lastY_));
+            bool pressed = false;
             for (unsigned message : kind.messages) {
-                if (message) Add(out, MouseMessage(nullptr, message, lastX_, lastY_));
+                if (!message) continue;
+                Add(out, MouseMessage(nullptr, message, lastX_, lastY_));
+                // A release that follows a press of the same event waits for
+                // the next pass; a lone "lup" is due at its own time.
+                const bool release = message == WM_LBUTTONUP || message == WM_RBUTTONUP || message == WM_MBUTTONUP;
+                out.back().nextPass = release && pressed;
+                pressed = !release;
             }
             return true;
         }

@@ -26,7 +26,11 @@ std::deque<MSG> queue;
 
 struct ScriptedInput {
     std::vector<InputEvent> events;  // sorted by time
+    std::vector<std::string> shots;  // files of the shot events; a shot message's wParam indexes this
     std::size_t next = 0;
+    // The program found the queue empty since the last event was moved in: a
+    // next-pass event may follow now.
+    bool drained = true;
     bool started = false;
     unsigned origin = 0;  // timeGetTime() when the first pump after scheduling ran
 };
@@ -108,11 +112,18 @@ unsigned ScriptElapsed() {
     return timeGetTime() - scripted.origin;  // unsigned: right across a wrap of the counter
 }
 
+// The next event is due by its time but waits for the queue to be drained.
+bool NextHeldBack() {
+    return scripted.events[scripted.next].nextPass && !scripted.drained;
+}
+
 void MoveDueInput() {
     if (scripted.next >= scripted.events.size()) return;
     const unsigned elapsed = ScriptElapsed();
     while (scripted.next < scripted.events.size() && scripted.events[scripted.next].atMs <= elapsed) {
+        if (NextHeldBack()) break;
         Enqueue(scripted.events[scripted.next].msg);
+        scripted.drained = false;
         ++scripted.next;
     }
 }
@@ -121,7 +132,11 @@ void MoveDueInput() {
 // nothing can ever arrive.
 bool WaitForInput() {
     if (InputPending()) {
-        const unsigned wait = scripted.events[scripted.next].atMs - ScriptElapsed();
+        // Waiting with an empty queue is a pass of its own for a held-back event.
+        scripted.drained = true;
+        const unsigned elapsed = ScriptElapsed();
+        const unsigned due = scripted.events[scripted.next].atMs;
+        const unsigned wait = due > elapsed ? due - elapsed : 0;
         if (ClockIsVirtual()) {
             // Virtual time only moves when told to; waiting for the next
             // scripted event is exactly the time that passes meanwhile.
@@ -155,7 +170,10 @@ bool RegisterClass(const char* className, WNDPROC proc) {
 bool PeekMessage() {
     PumpSdlEvents();
     MoveDueInput();
-    return !queue.empty();
+    if (!queue.empty()) return true;
+    // The caller ends its pass on this answer, so held-back input may come next time.
+    scripted.drained = true;
+    return false;
 }
 
 bool GetMessage(MSG& msg) {
@@ -214,7 +232,20 @@ void ScheduleInput(std::vector<InputEvent> events) {
     std::stable_sort(events.begin(), events.end(),
                      [](const InputEvent& a, const InputEvent& b) { return a.atMs < b.atMs; });
     scripted = ScriptedInput{};
+    for (std::size_t i = 0; i < events.size(); ++i) {
+        InputEvent& event = events[i];
+        if (event.msg.message != WM_SCRIPTED_SHOT) continue;
+        event.msg.wParam = scripted.shots.size();
+        scripted.shots.push_back(std::move(event.shotFile));
+        // A shot shows the frame of its own pass, so what follows it waits
+        // for the next one.
+        if (i + 1 < events.size()) events[i + 1].nextPass = true;
+    }
     scripted.events = std::move(events);
+}
+
+const char* ScriptedShotFile(WPARAM shot) {
+    return shot < scripted.shots.size() ? scripted.shots[shot].c_str() : nullptr;
 }
 
 bool InputPending() {

@@ -14,6 +14,12 @@ void DrawFootprints();
 void DrawWetPrints();
 void DrawWaterEffects(int actindex);
 
+// One particle effect of a background sprite (kind not 0) at its place, with
+// the sprite's effect parameter, flag and three further parameters.
+void DrawSpriteEffect(int kind, float x, float y, float z, int param, bool flag, int a, int b, int c);
+// A room change ends the screen effects still running in the old room.
+void ClearScreenEffects();
+
 // The crystals of the hunt, the computer screen, the book as screen text and
 // the hunt's score lines.
 void DrawCrystals();

@@ -192,4 +192,8 @@ void FreeCameraMove() {
     }
 }
 
+void ClearFreeCameraRequest() {
+    FreeCameraRequest = false;
+}
+
 }  // namespace kelvo

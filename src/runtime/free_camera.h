@@ -15,6 +15,11 @@ enum FreeCameraConstants : int {
 // Set by the pointer actions on frames where the right button is held.
 inline bool MouseLook = false;
 
+// A switch to the free camera asked for but not yet carried out. It belongs to
+// the room it was asked in, so a room load drops it.
+inline bool FreeCameraRequest = false;
+void ClearFreeCameraRequest();
+
 // The far plane of the followed character's view set-up goes to the engine.
 void SetFollowedFarPlane();
 // Starts the free camera at the followed character's view (or its free start

@@ -17,6 +17,7 @@
 #include "host/window.h"
 #include "overlay/activities.h"
 #include "overlay/frame.h"
+#include "overlay/room_frame_hooks.h"
 #include "platform/audio.h"
 #include "platform/bank.h"
 #include "platform/engine_binding.h"
@@ -36,6 +37,7 @@
 #include "world/actors.h"
 #include "world/anim_models.h"
 #include "world/game_data.h"
+#include "world/room_bkg_sprites.h"
 #include "world/room_loading.h"
 #include "world/world_records.h"
 
@@ -202,6 +204,7 @@ void FrameUpdate() {
         if (BookIsOpen()) BookStep();
         if (ComputerIsOpen()) ComputerStep();
         AnimateModelsFrame();
+        AnimateBkgSprites();
         for (int t = 0; t < LogicTicks; ++t) AnimateModelsTick();
         FaceAnimationStep();
         UpdateActors();
@@ -296,6 +299,7 @@ void InitializeHabi() {
     ClearInputState();
     ClearScriptSlots();
     ClearTextSlots();
+    InstallRoomHooks();
 
     QX_FreeObject(1);
     QX_FreeObject(2);

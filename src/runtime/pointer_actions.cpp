@@ -1,5 +1,7 @@
 #include "runtime/pointer_actions.h"
 
+#include <cstdio>
+
 #include "behaviour/scene_actions.h"
 #include "behaviour/walk_requests.h"
 #include "conversation/conversation.h"
@@ -10,6 +12,7 @@
 #include "runtime/free_camera.h"
 #include "runtime/icon_bar.h"
 #include "runtime/input_state.h"
+#include "runtime/logging.h"
 #include "runtime/main_loop.h"
 #include "runtime/run_state.h"
 #include "world/world_records.h"
@@ -21,6 +24,12 @@ namespace {
 void ColorPointer(bool overButton) {
     const int mat = QX_GetMatNum("mouse_02");
     if (mat > 0) QX_SetMatProperty(mat, overButton ? "color 0 1 0" : "color 1 1 0");
+}
+
+const char* ObjectLabel(int objnr) {
+    if (objnr < 1 || objnr > ObjectMax) return "";
+    const int n = Object[static_cast<size_t>(objnr)].NameIndex;
+    return n >= 1 && n < static_cast<int>(ObjectName.size()) ? ObjectName[static_cast<size_t>(n)].c_str() : "";
 }
 
 bool InEncounterActivity(int objnr) {
@@ -50,6 +59,12 @@ void SwitchToCharacter(int actindex) {
     }
     FollowObject = Actor[static_cast<size_t>(actindex)].Object;
     FollowActor = actindex;
+    // The trace (and tron.log of a debug run) tells which character a click
+    // made the followed one; scripted runs check it.
+    char line[kTraceLineSize];
+    std::snprintf(line, sizeof line, "SwitchToCharacter(): actindex=%d - Object: %s (%d)", actindex,
+                  ObjectLabel(FollowObject), FollowObject);
+    Trace(line);
     BuildSelectableActors();
     CamMode = 0;
     ViewFollow();
@@ -109,6 +124,11 @@ void ActOnPicked() {
     action = ActorAction{};
     action.ActionObject = PickedObject;
     action.ActionKind = kActionUse;
+    const ActorRecord& walker = Actor[static_cast<size_t>(FollowActor)];
+    char line[kTraceLineSize];
+    std::snprintf(line, sizeof line, "ActOnPicked(): actindex=%d at %3.2f,%3.2f,%3.2f uses %s (%d)", FollowActor,
+                  walker.X, walker.Y, walker.Z, ObjectLabel(PickedObject), PickedObject);
+    Trace(line);
     WalkToObject(FollowObject, PickedObject);
 }
 

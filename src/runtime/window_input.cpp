@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "conversation/conversation.h"
+#include "host/automation.h"
 #include "host/clock.h"
 #include "host/string_resources.h"
 #include "host/virtual_keys.h"
@@ -242,6 +243,11 @@ LRESULT WndProc(HWND window, unsigned message, WPARAM wParam, LPARAM lParam) {
         case WM_RBUTTONDBLCLK:
             SetClickPosition(lParam);
             MouseButtons |= MB_RIGHT_HELD | MB_RIGHT_DOUBLE;
+            return 0;
+        case WM_SCRIPTED_SHOT:
+            // Messages are taken before the frame is drawn, so the engine keeps
+            // the request and writes the frame drawn next, before its flip.
+            if (const char* file = ScriptedShotFile(wParam)) QX_SaveScreenPNG(file);
             return 0;
         default:
             return DefWindowProc(window, message, wParam, lParam);

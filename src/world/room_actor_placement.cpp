@@ -53,6 +53,11 @@ void PlaceActorAt(int actindex, int row) {
     actor.RoutineStep = place.routineStep;
     actor.PlaceFlag = place.flag;
     actor.Heading = spot.Facing;
+    // The character is now where the spot is: its walks start from there, and
+    // a character other than the followed one moves to the spot's room (the
+    // followed one only takes spots in the room being loaded).
+    actor.LastValidXYZ = {actor.X, actor.Y, actor.Z};
+    if (actindex != FollowActor && ValidObject(actor.Object)) Object[actor.Object].Room = spot.Room;
     SelectAnimByName(actor.Anims, place.anim);
     actor.ShownFrame = CurrentFrame(actor.Anims);
     actor.FrameCountdown = 0;
@@ -61,7 +66,16 @@ void PlaceActorAt(int actindex, int row) {
 void PlaceActors() {
     const bool firstRun = !SavedGameLoaded;
     for (int a = 1; ValidActor(a); ++a) {
-        const std::vector<int> rows = PlacementRowsFor(a, TimeMask, firstRun);
+        // A character on its way keeps going, and the followed one that came
+        // through a door stays at it: re-placing them would leave their walk
+        // to start from somewhere else, often in another room.
+        if (Actor[a].WalkStep != 0 || Actor[a].ArriveObject != 0) continue;
+        std::vector<int> rows = PlacementRowsFor(a, TimeMask, firstRun);
+        if (a == FollowActor)
+            std::erase_if(rows, [](int row) {
+                const int objnr = CharacterPlacement[row].object;
+                return ValidObject(objnr) && Object[objnr].Room != CurrentRoom;
+            });
         if (rows.empty()) continue;
         PlaceActorAt(a, rows[static_cast<size_t>(Rnd(static_cast<int>(rows.size())) - 1)]);
     }

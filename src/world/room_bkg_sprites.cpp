@@ -1,6 +1,9 @@
 #include "world/room_bkg_sprites.h"
 
+#include <array>
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "platform/engine_binding.h"
 #include "runtime/logging.h"
@@ -13,6 +16,13 @@ namespace {
 
 inline constexpr int kEffectRepeatedKind = 13;  // this effect is drawn sixteen times a frame
 inline constexpr int kEffectRepeats = 16;
+// An animation longer than this keeps the entry's own material: no content
+// names that many pictures, and a wild frame range must not create thousands.
+inline constexpr int kMaxSpriteFrames = 100;
+
+// The material of every frame of an animated entry, from its first frame on;
+// empty for still sprites and names without a number.
+std::array<std::vector<int>, C_SPRITEMAX + 1> g_frameMaterials;
 
 void SetMatNumberProperty(int material, const char* keyword, int value) {
     char text[48];
@@ -25,14 +35,40 @@ const std::string& FileNameOf(int n) {
     return n >= 0 && n < static_cast<int>(FileName.size()) ? FileName[n] : none;
 }
 
-BkgSpriteEntry EntryFrom(const BkgSpriteRecord& r) {
+int SpriteMaterial(const std::string& name, const BkgSpriteRecord& r) {
+    const int material = QX_GetMatNum(name.c_str());
+    SetMatNumberProperty(material, "masked", r.Masked);
+    SetMatNumberProperty(material, "blend", r.Blend);
+    SetMatNumberProperty(material, "ambient", r.Ambient);
+    return material;
+}
+
+// Frame f of "flame_01" is "flame_0f": the trailing number is replaced, kept
+// at its width.
+std::vector<int> FrameMaterials(const std::string& name, const BkgSpriteRecord& r) {
+    std::vector<int> materials;
+    const int frames = r.LastFrame - r.FirstFrame + 1;
+    if (r.LastFrame == 0 || r.FirstFrame < 0 || frames < 1 || frames > kMaxSpriteFrames) return materials;
+    std::size_t digits = name.size();
+    while (digits > 0 && name[digits - 1] >= '0' && name[digits - 1] <= '9') --digits;
+    const int width = static_cast<int>(name.size() - digits);
+    if (width == 0) return materials;
+    const std::string stem = name.substr(0, digits);
+    for (int f = r.FirstFrame; f <= r.LastFrame; ++f) {
+        char number[16];
+        std::snprintf(number, sizeof number, "%0*d", width, f);
+        materials.push_back(SpriteMaterial(stem + number, r));
+    }
+    return materials;
+}
+
+BkgSpriteEntry EntryFrom(const BkgSpriteRecord& r, std::vector<int>& frameMaterials) {
     BkgSpriteEntry e;
     e.Owner = r.Owner;
     e.Visible = r.Visible;
-    e.Material = QX_GetMatNum(FileNameOf(r.Material).c_str());
-    SetMatNumberProperty(e.Material, "masked", r.Masked);
-    SetMatNumberProperty(e.Material, "blend", r.Blend);
-    SetMatNumberProperty(e.Material, "ambient", r.Ambient);
+    const std::string& name = FileNameOf(r.Material);
+    e.Material = SpriteMaterial(name, r);
+    frameMaterials = FrameMaterials(name, r);
     e.FirstFrame = r.FirstFrame;
     e.LastFrame = r.LastFrame;
     e.Delay = r.Delay;
@@ -63,6 +99,7 @@ bool ValidObject(int objnr) {
 
 void SetupScrBkgSprites() {
     BkgSpriteMax = 0;
+    for (std::vector<int>& materials : g_frameMaterials) materials.clear();
     for (int n = 1; n <= BkgSpriteRecordMax && n < static_cast<int>(BkgSprite.size()); ++n) {
         const BkgSpriteRecord& record = BkgSprite[n];
         if (record.Room != CurrentRoom || record.Disabled) continue;
@@ -70,7 +107,8 @@ void SetupScrBkgSprites() {
             if (DebugMode) LogPrintf("> SetupScrBkgSpritess(): BkgSpriteMax (%d) >=C_SPRITEMAX\n", BkgSpriteMax);
             break;
         }
-        ScrBkgSprite[++BkgSpriteMax] = EntryFrom(record);
+        ++BkgSpriteMax;
+        ScrBkgSprite[BkgSpriteMax] = EntryFrom(record, g_frameMaterials[BkgSpriteMax]);
     }
 }
 
@@ -121,6 +159,15 @@ void AnimateBkgSprites() {
             for (int i = 0; i < times; ++i) RoomHooks.DrawBkgSpriteEffect(k);
         }
     }
+}
+
+int BkgSpriteFrameMaterial(int k) {
+    if (k < 1 || k > BkgSpriteMax || k > C_SPRITEMAX) return 0;
+    const BkgSpriteEntry& sprite = ScrBkgSprite[k];
+    const std::vector<int>& materials = g_frameMaterials[k];
+    const int index = sprite.Frame - sprite.FirstFrame;
+    if (index < 0 || index >= static_cast<int>(materials.size())) return sprite.Material;
+    return materials[index];
 }
 
 }  // namespace kelvo

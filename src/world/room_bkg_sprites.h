@@ -20,4 +20,11 @@ void StepBkgSpriteFrame(BkgSpriteEntry& sprite);
 // passed, and each is handed to the frame's sprite list or draws its effect.
 void AnimateBkgSprites();
 
+// The engine material that shows entry k's current frame. An animated sprite
+// (last frame not 0) whose material name ends in a number has one material
+// per frame, named with that number replaced by the frame in as many digits
+// ("flame_01" shows frame 3 as "flame_03"); any other sprite, and a frame
+// outside its range, shows the entry's own material.
+int BkgSpriteFrameMaterial(int k);
+
 }  // namespace kelvo

@@ -183,12 +183,13 @@ void LoadNewRoom() {
             actor.Z = door.Z;
             actor.Heading = door.ArriveHeading;
         }
-        actor.ArriveObject = 0;
     }
     if (ValidObject(FollowObject)) Object[FollowObject].Room = room;
     if (follows && RoomHooks.MoveActorExclusion) RoomHooks.MoveActorExclusion(FollowActor);
 
     LoadRoom(room);
+    // Cleared only now: the placement step leaves the arriving actor at its door.
+    if (follows) Actor[FollowActor].ArriveObject = 0;
 
     if (RoomHooks.ClearPendingRefresh) RoomHooks.ClearPendingRefresh();
     NewRoom = false;

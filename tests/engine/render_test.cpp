@@ -6,6 +6,8 @@
 
 #include <cstdlib>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <SDL_image.h>
 
@@ -513,3 +515,83 @@ TEST_F(SceneRendering, DebugLinesAreDrawnInTheWorldBehindWhatStandsBeforeThem) {
 }
 
 }  // namespace
+
+TEST_F(SceneRendering, AFullyTransparentPartDrawsAgainOnceItsColourShows) {
+    LoadBox(1000, "glass");
+    const int glass = QX_GetMatNum("glass");
+    QX_SetCamera(0, 0, 20, 0, kHeadingMinusZ);
+    auto centre = [this](const char* colour) {
+        QX_SetMatProperty(QX_GetMatNum("glass"), colour);
+        QX_ClearRGB(0, 0, 0);
+        QX_ClearObjects();
+        EXPECT_EQ(QX_AddObject(1000, 0, 0, 0, 0, 0, 0, 1), 1);
+        QX_DrawObjects();
+        Capture();
+        return At(320, 240);
+    };
+    for (const char* blend : {"blend 0", "blend 1", "blend 2", "blend 3", "blend 4"}) {
+        SCOPED_TRACE(blend);
+        QX_SetMatProperty(glass, blend);
+        EXPECT_TRUE(IsDark(centre("color 1 0 0 0"))) << "alpha 0 leaves the screen as it was";
+        if (std::string(blend) != "blend 2") {
+            EXPECT_TRUE(IsRed(centre("color 1 0 0 1"))) << "shown again";
+        }
+    }
+}
+
+TEST_F(SceneRendering, DrawOrderKeepsTheNearestInFrontAndBlendedPartsOverOpaqueOnes) {
+    LoadBox(1000, "red");
+    LoadBox(1001, "green");
+    LoadBox(1002, "glass");
+    QX_SetMatColor(QX_GetMatNum("red"), 1, 0, 0);
+    QX_SetMatColor(QX_GetMatNum("green"), 0, 1, 0);
+    QX_SetMatProperty(QX_GetMatNum("glass"), "blend 1");
+    QX_SetMatProperty(QX_GetMatNum("glass"), "color 0 0 1 0.5");
+    QX_SetCamera(0, 0, 20, 0, kHeadingMinusZ);
+    struct Case {
+        const char* name;
+        std::vector<std::pair<int, float>> queue;  // slot, z
+        bool red, blueTint;
+    };
+    const Case cases[] = {
+        {"near queued first", {{1000, 5}, {1001, -5}}, true, false},
+        {"near queued last", {{1001, -5}, {1000, 5}}, true, false},
+        {"glass in front, queued first", {{1002, 10}, {1001, -5}, {1000, 5}}, false, true},
+        {"glass behind the opaque boxes", {{1000, 5}, {1002, -12}, {1001, -5}}, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QX_ClearRGB(0, 0, 0);
+        QX_ClearObjects();
+        for (const auto& [slot, z] : c.queue) ASSERT_EQ(QX_AddObject(slot, 0, 0, z, 0, 0, 0, 1), 1);
+        QX_DrawObjects();
+        Capture();
+        const Rgb seen = At(320, 240);
+        EXPECT_EQ(IsRed(seen), c.red);
+        if (c.blueTint) {
+            EXPECT_GT(seen.r, 40) << "the red box shows through both faces of the glass";
+            EXPECT_GT(seen.b, 80) << "the glass tints it";
+            EXPECT_LT(seen.g, 50) << "the green box stays hidden";
+        }
+    }
+}
+
+TEST_F(SceneRendering, APartInViewDrawsWhileItsObjectReachesFarOutside) {
+    // Two boxes 60 units apart in one mesh: scaled by 2 and moved, the first
+    // lands in the middle of the view, the second far off to the side.
+    kelvo::test::GlbNodeSpec inside = kelvo::test::BoxNode("inside", {29, -1, -1}, {31, 1, 1}, 0);
+    kelvo::test::GlbNodeSpec outside = kelvo::test::BoxNode("outside", {-31, -1, -1}, {-29, 1, 1}, 1);
+    dir_.Write("pair.3df", kelvo::test::GlbBuilder().Build({inside, outside},
+                                                           {{"red", {1, 0, 0, 1}, ""}, {"green", {0, 1, 0, 1}, ""}}));
+    ASSERT_EQ(QX_LoadObject(1000, "pair.3df"), 1);
+    QX_SetMatColor(QX_GetMatNum("red"), 1, 0, 0);
+    QX_SetCamera(0, 0, 40, 0, kHeadingMinusZ);
+    QX_ClearRGB(0, 0, 0);
+    QX_ClearObjects();
+    ASSERT_EQ(QX_AddObject(1000, -60, 0, 0, 0, 0, 0, 2), 1);
+    QX_DrawObjects();
+    Capture();
+    EXPECT_TRUE(IsRed(At(320, 240)));
+    EXPECT_GT(Count(0, 0, 640, 480, IsRed), 60 * 60);
+    EXPECT_EQ(Count(0, 0, 640, 480, IsGreen), 0);
+}

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,8 @@
 
 namespace kelvo::win {
 namespace {
+
+using namespace std::string_literals;
 
 struct Expected {
     unsigned at;
@@ -93,7 +96,7 @@ TEST(ParseInputScript, TurnsEachLineIntoItsMessages) {
 }
 
 struct ErrorCase {
-    const char* script;
+    std::string script;
     int line;
     const char* fragment;
 };
@@ -118,6 +121,9 @@ TEST(ParseInputScript, ReportsTheFirstErrorWithItsLine) {
         {"1 move 1 2 3", 1, "unexpected '3'"},
         {"1 text ", 1, "at least one character"},
         {"1 text \xE6\x97\xA5\xE6\x9C\xAC", 1, "at least one character"},
+        {"1 shot", 1, "shot needs a file name"},
+        {"1 shot \t  ", 1, "shot needs a file name"},
+        {"1 key A\n2 shot a.png\n3 shot b\0.png"s, 3, "NUL"},
     };
     for (const ErrorCase& c : cases) {
         std::vector<InputEvent> events;
@@ -125,6 +131,29 @@ TEST(ParseInputScript, ReportsTheFirstErrorWithItsLine) {
         EXPECT_FALSE(ParseInputScript(c.script, 640, 480, events, error)) << c.script;
         EXPECT_EQ(error.rfind("line " + std::to_string(c.line) + ": ", 0), 0u) << c.script << " -> " << error;
         EXPECT_NE(error.find(c.fragment), std::string::npos) << c.script << " -> " << error;
+    }
+}
+
+TEST(ParseInputScript, ReleasesOfClicksWaitForTheNextPass) {
+    struct Case {
+        const char* script;
+        std::vector<bool> nextPass;
+    };
+    const Case cases[] = {
+        {"1 click 5 5", {false, false, true}},
+        {"1 rclick 5 5", {false, false, true}},
+        {"1 dblclick 5 5", {false, false, true, false, true}},
+        // Separate press and release lines are timed by the script itself.
+        {"1 ldown 5 5\n1 lup", {false, false, false}},
+        {"1 key A", {false, false}},
+    };
+    for (const Case& c : cases) {
+        std::vector<InputEvent> events;
+        std::string error;
+        ASSERT_TRUE(ParseInputScript(c.script, 640, 480, events, error)) << error;
+        ASSERT_EQ(events.size(), c.nextPass.size()) << c.script;
+        for (std::size_t i = 0; i < events.size(); ++i)
+            EXPECT_EQ(events[i].nextPass, c.nextPass[i]) << c.script << " / " << i;
     }
 }
 
@@ -137,6 +166,31 @@ TEST(ParseInputScript, ScalesLayoutPointsToTheClientSize) {
     EXPECT_EQ(HiWord(events[0].msg.lParam), 300);
     EXPECT_EQ(LoWord(events[1].msg.lParam), 799);
     EXPECT_EQ(HiWord(events[1].msg.lParam), 599);
+}
+
+TEST(ParseInputScript, ShotNamesItsFileAbsolutelyAndKeepsItsPlaceInTheScript) {
+    test::ScratchDir scratch;  // the working directory the relative names resolve against
+    std::vector<InputEvent> events;
+    std::string error;
+    ASSERT_TRUE(ParseInputScript("10 key ESCAPE\n10 shot  menu one.png \r\n20 shot /tmp/x/y.png\n30 shot sub/z.png",
+                                 640, 480, events, error))
+        << error;
+    ASSERT_EQ(events.size(), 5u);
+    EXPECT_EQ(events[1].msg.message, WM_KEYUP);
+    const struct {
+        std::size_t index;
+        unsigned at;
+        std::filesystem::path file;
+    } shots[] = {
+        {2, 10, scratch.path() / "menu one.png"}, {3, 20, "/tmp/x/y.png"}, {4, 30, scratch.path() / "sub" / "z.png"}};
+    for (const auto& shot : shots) {
+        const InputEvent& e = events[shot.index];
+        EXPECT_EQ(e.msg.message, WM_SCRIPTED_SHOT);
+        EXPECT_EQ(e.atMs, shot.at);
+        EXPECT_EQ(std::filesystem::path(e.shotFile), shot.file);
+        EXPECT_TRUE(e.nextPass);
+    }
+    EXPECT_TRUE(events[0].shotFile.empty());
 }
 
 // The window procedure maps a client point back with x * 640 / width

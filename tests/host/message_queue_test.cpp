@@ -171,6 +171,65 @@ TEST_F(MessageQueueTest, ScriptedInputArrivesInOrderAtItsTime) {
     EXPECT_FALSE(GetAsyncKeyState(VK_LEFT) & 0x8000);
 }
 
+TEST_F(MessageQueueTest, ScriptedShotsReachTheWindowProcedureInOrderWithTheirFiles) {
+    SetVirtualClock(0, 0, 33);
+    ScheduleInput(Script("0 shot /tmp/first.png\n0 key F1\n0 shot /tmp/second.png\n50 shot /tmp/third.png"));
+    ASSERT_TRUE(PeekMessage());
+    const MSG first = Take();
+    ASSERT_EQ(first.message, WM_SCRIPTED_SHOT);
+    ASSERT_NE(ScriptedShotFile(first.wParam), nullptr);
+    EXPECT_STREQ(ScriptedShotFile(first.wParam), "/tmp/first.png");
+    // A shot has its pass to itself: the key after it waits for the next pass,
+    // so the picture does not show what the key does.
+    EXPECT_FALSE(PeekMessage());
+    ASSERT_TRUE(PeekMessage());
+    EXPECT_EQ(Take().message, WM_KEYDOWN);
+    EXPECT_EQ(Take().message, WM_KEYUP);
+    // The second shot waits too: the engine keeps one request per frame.
+    EXPECT_FALSE(PeekMessage());
+    ASSERT_TRUE(PeekMessage());
+    const MSG second = Take();
+    ASSERT_EQ(second.message, WM_SCRIPTED_SHOT);
+    EXPECT_STREQ(ScriptedShotFile(second.wParam), "/tmp/second.png");
+    EXPECT_FALSE(PeekMessage());
+    const MSG third = Take();
+    ASSERT_EQ(third.message, WM_SCRIPTED_SHOT);
+    EXPECT_STREQ(ScriptedShotFile(third.wParam), "/tmp/third.png");
+    EXPECT_EQ(timeGetTime(), 50u);
+    // A number that names no shot (a stray message) gives no file.
+    EXPECT_EQ(ScriptedShotFile(third.wParam + 1), nullptr);
+    ResetMessageQueue();
+    EXPECT_EQ(ScriptedShotFile(first.wParam), nullptr);
+}
+
+// A frame reads the buttons after taking every waiting message, so a press and
+// release taken together would never be seen held.
+TEST_F(MessageQueueTest, ScriptedClickReleasesTheButtonOnlyInTheNextPass) {
+    SetVirtualClock(0, 0, 33);
+    ScheduleInput(Script("0 click 10 10\n0 key A"));
+    ASSERT_TRUE(PeekMessage());
+    EXPECT_EQ(Take().message, WM_MOUSEMOVE);
+    EXPECT_EQ(Take().message, WM_LBUTTONDOWN);
+    EXPECT_FALSE(PeekMessage());  // the pass ends with the button held...
+    EXPECT_TRUE(GetAsyncKeyState(VK_LBUTTON) & 0x8000);
+    ASSERT_TRUE(PeekMessage());  // ...and the next one starts with its release
+    EXPECT_EQ(Take().message, WM_LBUTTONUP);
+    EXPECT_EQ(Take().message, WM_KEYDOWN);  // later events keep their place behind it
+    EXPECT_EQ(Take().message, WM_KEYUP);
+    EXPECT_FALSE(InputPending());
+}
+
+TEST_F(MessageQueueTest, WaitingForAHeldBackReleaseDoesNotHang) {
+    // A full-screen program waits inside GetMessage while inactive; the wait
+    // counts as the end of a pass.
+    SetVirtualClock(0, 0, 33);
+    ScheduleInput(Script("0 rclick 10 10"));
+    EXPECT_EQ(Take().message, WM_MOUSEMOVE);
+    EXPECT_EQ(Take().message, WM_RBUTTONDOWN);
+    EXPECT_EQ(Take().message, WM_RBUTTONUP);
+    EXPECT_EQ(timeGetTime(), 0u);
+}
+
 TEST_F(MessageQueueTest, ScriptTimeCountsAcrossTheWrapOfTheCounter) {
     SetVirtualClock(0xFFFFFF00u, 0, 33);
     ScheduleInput(Script("0 key A\n300 key B"));

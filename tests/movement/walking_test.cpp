@@ -193,5 +193,28 @@ TEST_F(MovementWorld, StuckActorIsResetTwiceThenPutOnItsSegmentEnd) {
     EXPECT_GT(frames, 20) << "not before the stuck window ran";
 }
 
+// A waypoint inside an exclusion box (an object's spot in its furniture's
+// box): heading for it, the actor slides along the box a step one way, turns
+// back and slides the other way. It moves every frame, so the stand-still test
+// never fires; without progress it counts as stuck all the same and is put on
+// its waypoint.
+TEST_F(FlatRoom, ActorSlidingToAndFroAlongABoxIsTreatedAsStuck) {
+    AddExclusion(0, 280, 400, 400);
+    const int a = AddMover(1, 100, 150, 4.0f);
+    WalkTo(Actor[a].Object, 1, 101, 0, 300, 0);
+    ASSERT_EQ(Actor[a].WalkStep, 1);
+    float lowestX = 1000.0f, highestX = 0.0f;
+    const int frames = RunFrames(33, 400, [&] {
+        if (Actor[a].Z < 270.0f || Actor[a].WalkStep == 0) return;
+        lowestX = std::min(lowestX, Actor[a].X);
+        highestX = std::max(highestX, Actor[a].X);
+    });
+    EXPECT_GT(highestX - lowestX, 2.0f) << "the actor slid along the box";
+    EXPECT_EQ(Actor[a].WalkStep, 0) << "the walk ended after " << frames << " frames";
+    EXPECT_LT(frames, 200);
+    EXPECT_GE(StuckRecoveries[a], 1);
+    EXPECT_LT(Distance(Actor[a].X, Actor[a].Z, 101, 300), 13.0f);
+}
+
 }  // namespace
 }  // namespace kelvo

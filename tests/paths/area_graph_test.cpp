@@ -176,11 +176,11 @@ TEST_F(AreaGraphTest, FindAreaTestsTheOutlineAndTheHeight) {
         float x, y, z;
         int area, areaXZ;
     } probes[] = {
-        {5, 0, 5, 1, 1},     {10, 0, 10, 1, 1},                     // boundary counts
-        {5, -300, 5, 2, 1},  {5, -150, 5, 1, 1},                    // |h - y| <= 200 picks the first fitting
-        {5, -201, 5, 2, 1},  {5, 250, 5, 0, 1},                     // no floor within 200
-        {25, 0, 5, 0, 3},                                           // 10000.0 has no special meaning here
-        {25, 9900, 5, 3, 3}, {55, 0, 9, 4, 4},   {55, 0, 1, 0, 0},  // trapezoid outline
+        {5, 0, 5, 1, 1},     {10, 0, 10, 1, 1},                      // boundary counts
+        {5, -300, 5, 2, 1},  {5, -150, 5, 1, 1},                     // |h - y| <= 200 picks the first fitting
+        {5, -201, 5, 2, 1},  {5, 250, 5, 0, 1},                      // no floor within 200
+        {25, 0, 5, 3, 3},    {25, -900, 5, 3, 3},                    // 10000.0 holds any height
+        {25, 9900, 5, 3, 3}, {55, 0, 9, 4, 4},    {55, 0, 1, 0, 0},  // trapezoid outline
         {15, 0, 5, 0, 0},
     };
     for (const Probe& p : probes) {

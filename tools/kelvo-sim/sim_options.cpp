@@ -9,7 +9,7 @@ namespace kelvo::sim {
 
 const char kSimUsage[] =
     "usage: kelvo-sim [--game DIR] [--start \"YYYY-MM-DD HH:MM\"] [--minutes N] [--seed N]\n"
-    "                 [--walk ACTOR:OBJECT]... [--help]\n"
+    "                 [--walk ACTOR:OBJECT]... [--wander] [--help]\n"
     "Runs the world of a game folder without a window, on a virtual clock, and prints\n"
     "one line per simulated minute and a JSON summary at the end.\n"
     "  --game DIR           folder with kelvo.bnk (or the loose-file folder); default: here\n"
@@ -17,7 +17,10 @@ const char kSimUsage[] =
     "  --minutes N          simulated minutes (1..10080); default 60\n"
     "  --seed N             seed of the random choices; default 1\n"
     "  --walk ACTOR:OBJECT  make a character walk to an object at the start (numbers or\n"
-    "                       the beginning of the names); may be given more than once\n";
+    "                       the beginning of the names); may be given more than once\n"
+    "  --wander             soak: every character walks to random reachable objects, the\n"
+    "                       walks are watched and the exit status is 1 when a character\n"
+    "                       left the walkable areas or a walk stayed stuck for a minute\n";
 
 namespace {
 
@@ -38,6 +41,10 @@ bool ParseSimOptions(const std::vector<std::string>& args, SimOptions& options, 
         const std::string& arg = args[i];
         if (arg == "--help" || arg == "-h") {
             options.help = true;
+            continue;
+        }
+        if (arg == "--wander") {
+            options.wander = true;
             continue;
         }
         if (arg != "--game" && arg != "--start" && arg != "--minutes" && arg != "--seed" && arg != "--walk") {

@@ -17,6 +17,7 @@ struct SimOptions {
     int minutes = 60;
     unsigned seed = 1;
     std::vector<WalkOrder> walks;
+    bool wander = false;  // the walking soak (sim_wander.h)
     bool help = false;
 };
 

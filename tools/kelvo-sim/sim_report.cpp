@@ -46,6 +46,19 @@ std::string Fixed(double value, int decimals) {
     return text;
 }
 
+// The figures of a character's walks in the wander soak.
+std::string WanderFields(const WanderTally& t) {
+    constexpr double kTickSeconds = 0.033;
+    return ", \"walks_started\": " + std::to_string(t.walksStarted) +
+           ", \"walks_completed\": " + std::to_string(t.walksCompleted) +
+           ", \"walks_given_up\": " + std::to_string(t.walksGivenUp) +
+           ", \"walks_interrupted\": " + std::to_string(t.walksInterrupted) +
+           ", \"no_path\": " + std::to_string(t.noPath) +
+           ", \"longest_stuck_seconds\": " + Fixed(static_cast<double>(t.longestStuckTicks) * kTickSeconds, 1) +
+           ", \"area_violations\": " + std::to_string(t.areaViolations) +
+           ", \"farthest_off_area\": " + Fixed(t.farthestOff, 1);
+}
+
 }  // namespace
 
 void SimReport::Begin() {
@@ -88,7 +101,7 @@ std::string SimReport::MinuteLine(const std::string& clock) const {
     return line;
 }
 
-std::string SimReport::SummaryJson(long long ticks, double wallSeconds) const {
+std::string SimReport::SummaryJson(long long ticks, double wallSeconds, const Wanderer* wanderer) const {
     std::string json = "{\n  \"ticks\": " + std::to_string(ticks) + ",\n  \"ticks_per_second\": " +
                        Fixed(wallSeconds > 0.0 ? static_cast<double>(ticks) / wallSeconds : 0.0, 1) +
                        ",\n  \"characters\": [";
@@ -98,7 +111,9 @@ std::string SimReport::SummaryJson(long long ticks, double wallSeconds) const {
         json += std::string(a > 1 ? "," : "") + "\n    {\"actor\": " + std::to_string(a) +
                 ", \"name\": " + JsonText(NameOf(Actor[a])) + ", \"distance\": " + Fixed(tally.distance, 1) +
                 ", \"room_changes\": " + std::to_string(tally.roomChanges) +
-                ", \"stuck_recoveries\": " + std::to_string(recoveries) + "}";
+                ", \"stuck_recoveries\": " + std::to_string(recoveries);
+        if (wanderer && a < static_cast<int>(wanderer->tallies().size())) json += WanderFields(wanderer->tallies()[a]);
+        json += "}";
     }
     return json + "\n  ]\n}\n";
 }

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "sim_wander.h"
+
 namespace kelvo::sim {
 
 struct ActorTally {
@@ -24,8 +26,9 @@ public:
     void AfterPass();
     // "HH:MM" of the island clock, then one field per character.
     std::string MinuteLine(const std::string& clock) const;
-    // The summary; ticks per second is the logic ticks run divided by the wall time.
-    std::string SummaryJson(long long ticks, double wallSeconds) const;
+    // The summary; ticks per second is the logic ticks run divided by the wall
+    // time. With a wanderer, each character also gets the figures of its walks.
+    std::string SummaryJson(long long ticks, double wallSeconds, const Wanderer* wanderer = nullptr) const;
 
     const std::vector<ActorTally>& tallies() const { return tallies_; }
 

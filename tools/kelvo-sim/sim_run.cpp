@@ -79,7 +79,7 @@ std::string SimEngineLibrary() {
     return std::filesystem::exists(beside) ? beside : std::string(KELVO_SIM_ENGINE);
 }
 
-int RunSim(const SimOptions& options, std::FILE* out, std::FILE* err) {
+int StartSimWorld(const SimOptions& options, std::FILE* err) {
     if (chdir(options.game.c_str()) != 0) {
         std::fprintf(err, "kelvo-sim: cannot enter the game folder %s\n", options.game.c_str());
         return 2;
@@ -107,12 +107,23 @@ int RunSim(const SimOptions& options, std::FILE* out, std::FILE* err) {
         return 2;
     }
     RunMode = RM_INTERACTIVE;
-    DebugMode = false;
+    // KELVO_SIM_DEBUG: the program's debug mode, so the diagnostic lines go to "log.txt".
+    DebugMode = std::getenv("KELVO_SIM_DEBUG") != nullptr;
     UseBank = std::filesystem::exists("kelvo.bnk");
     DrawingEnabled = false;
     TourSwitchTime = RefreshTime = LastFrameTime = win::timeGetTime();
     Initialize();
     LastInputTime = LastTypeTime = win::timeGetTime();
+    return 0;
+}
+
+void SimPass() {
+    MainLoopPass();
+    win::ClockPass();
+}
+
+int RunSim(const SimOptions& options, std::FILE* out, std::FILE* err) {
+    if (const int status = StartSimWorld(options, err); status != 0) return status;
 
     for (const WalkOrder& walk : options.walks) {
         const int a = FindActor(walk.actor);
@@ -127,6 +138,8 @@ int RunSim(const SimOptions& options, std::FILE* out, std::FILE* err) {
             std::fprintf(err, "kelvo-sim: --walk %s:%s: no path\n", walk.actor.c_str(), walk.object.c_str());
     }
 
+    Wanderer wanderer;
+    if (options.wander) wanderer.Begin();
     SimReport report;
     report.Begin();
     // Passes of 33 ms until the island clock has run the minutes asked for;
@@ -136,17 +149,28 @@ int RunSim(const SimOptions& options, std::FILE* out, std::FILE* err) {
     long long elapsedMs = 0;
     const auto started = std::chrono::steady_clock::now();
     while (elapsedMs < totalMs) {
-        MainLoopPass();
+        SimPass();
         ticks += LogicTicks;
-        win::ClockPass();
         report.AfterPass();
+        if (options.wander) wanderer.AfterPass(ticks);
         const long long before = elapsedMs;
         elapsedMs += kPassMs;
-        if (elapsedMs / 60000 != before / 60000) std::fprintf(out, "%s\n", report.MinuteLine(IslandClock()).c_str());
+        if (elapsedMs / 60000 == before / 60000) continue;
+        const std::string clock = IslandClock();
+        std::fprintf(out, "%s\n", report.MinuteLine(clock).c_str());
+        if (!options.wander) continue;
+        for (const std::string& found : wanderer.CheckAreas())
+            std::fprintf(out, "%s ! %s\n", clock.c_str(), found.c_str());
     }
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    std::fputs(report.SummaryJson(ticks, wall).c_str(), out);
+    std::fputs(report.SummaryJson(ticks, wall, options.wander ? &wanderer : nullptr).c_str(), out);
     std::fflush(out);
+    if (options.wander && !wanderer.Healthy()) {
+        std::fprintf(err,
+                     "kelvo-sim: the wander soak failed: a character left the walkable areas or a walk "
+                     "stayed stuck for a minute\n");
+        return 1;
+    }
     return 0;
 }
 

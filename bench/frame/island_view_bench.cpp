@@ -1,0 +1,225 @@
+// The frame time of the demo island's busiest view: the island (room 2) read
+// from the bank of a built game folder (KELVO_GAME_DIR, else the game folder
+// of this build), every character standing on the front lawn, seen from the
+// island camera set-up that shows the most of them, drawn by DrawFrame with
+// the background sprites animated, at 640 x 480 and 1280 x 720. Without a game
+// folder or a GL context the benchmark says so and does nothing.
+//
+// With KELVO_BENCH_SHOTS set to a folder, the chosen view is also saved there
+// once per day phase (island_1.png .. island_4.png, morning to night) before
+// the timing starts. KELVO_BENCH_HIDE, a list of room mesh node names
+// separated by commas, hides those nodes, to see what each part of the island
+// costs.
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "behaviour/area_graph.h"
+#include "overlay/frame.h"
+#include "overlay/render_actors.h"
+#include "overlay/render_state.h"
+#include "overlay/room_frame_hooks.h"
+#include "platform/bank.h"
+#include "platform/engine_binding.h"
+#include "platform/file_access.h"
+#include "runtime/character_cameras.h"
+#include "runtime/day_clock.h"
+#include "runtime/run_state.h"
+#include "world/actors.h"
+#include "world/game_data.h"
+#include "world/room_background_cache.h"
+#include "world/room_bkg_sprites.h"
+#include "world/room_lists.h"
+#include "world/room_loading.h"
+#include "world/room_mad_files.h"
+#include "world/world_records.h"
+
+namespace kelvo {
+namespace {
+
+constexpr int kIsland = 2;
+
+std::filesystem::path GameDir() {
+    if (const char* dir = std::getenv("KELVO_GAME_DIR")) return dir;
+    return KELVO_BENCH_GAME_DIR;
+}
+
+SDL_Window* OpenGlWindow(int width, int height) {
+    for (const char* driver : {"offscreen", "x11"}) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, driver, SDL_HINT_OVERRIDE);
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) continue;
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+        SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+        if (SDL_Window* window = SDL_CreateWindow("bench", 0, 0, width, height, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN))
+            return window;
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+    return nullptr;
+}
+
+// The island with everyone on the front lawn, in a temporary folder (bank
+// entries are extracted into the working directory).
+bool LoadIsland(std::string& why) {
+    const std::filesystem::path bank = GameDir() / kFirstBankFile;
+    if (!std::filesystem::exists(bank)) {
+        why = "no demo island at " + bank.string() + " (build the 'game' target, or set KELVO_GAME_DIR)";
+        return false;
+    }
+    char folder[] = "/tmp/kelvo-island-bench-XXXXXX";
+    if (!mkdtemp(folder) || chdir(folder) != 0) {
+        why = "no temporary folder";
+        return false;
+    }
+    UseBank = true;
+    BankOpen(FirstBank, bank.c_str());
+    QX_SetFileCallback(FileCallback);
+    LoadDataVal();
+    LoadHabiData("game.aip");
+    if (RoomMax < kIsland) {
+        why = "the bank holds no island room";
+        return false;
+    }
+    QX_LoadObject(1, "shadow.3df");
+    SetupAreas();
+    SetupActors();
+    InstallRoomHooks();
+    FollowObject = StartObject;
+    FollowActor = ActorIndexOf(FollowObject);
+    DayPhase = PHASE_DAY;
+    for (int a = 1; a <= ActorMax; ++a)
+        if (Actor[a].Object >= 1 && Actor[a].Object <= ObjectMax) {
+            Object[Actor[a].Object].Room = kIsland;
+            Object[Actor[a].Object].Active = true;
+        }
+    // The benchmark runs this set-up once per run on a fresh engine: nothing
+    // the engine held from the run before (pictures, kept meshes) is there.
+    BackgroundCache = {};
+    for (int a = 1; a <= ActorMax; ++a) Actor[a].MeshLoaded = false;
+    LoadRoom(kIsland);
+    // Placement put them at their own spots; the bench wants them together.
+    for (int a = 1; a <= ActorMax; ++a) {
+        ActorRecord& actor = Actor[a];
+        actor.X = -350.0f + 110.0f * static_cast<float>(a);
+        actor.Z = 620.0f + 40.0f * static_cast<float>(a % 3);
+        const float floor = QX_GetFloor(0, actor.X, -500.0f, actor.Z);
+        actor.Y = floor == kNoFloor ? 0.0f : floor;
+        Object[actor.Object].Shown = true;
+    }
+    ViewSetup.assign(static_cast<size_t>(ActorMax) + 1, CameraSetup{});
+    ShownSetup = ViewSetup;
+    RunMode = RM_INTERACTIVE;
+    BkgMode = 0;
+    return true;
+}
+
+// The island set-up whose view draws the most characters (the first of equals).
+void ChooseBusiestCamera() {
+    int best = 0;
+    CameraSetup chosen = LiveCamera;
+    for (int t = 1; t <= CamTriggerMax && t < static_cast<int>(CamTrigger.size()); ++t) {
+        if (CamTrigger[t].Room != kIsland) continue;
+        LiveCamera = CamTrigger[t];
+        DrawFrame();
+        int drawn = 0;
+        for (int a = 1; a <= ActorMax; ++a) drawn += ActorDrawn(a) ? 1 : 0;
+        if (drawn > best) {
+            best = drawn;
+            chosen = CamTrigger[t];
+        }
+    }
+    LiveCamera = chosen;
+    QX_SetFarPlaneEx(chosen.FarA, chosen.FarB, ProjectionDepth);
+    QX_SetFogColor(chosen.FogR, chosen.FogG, chosen.FogB);
+}
+
+void HideNodes(const std::string& names) {
+    std::size_t start = 0;
+    while (start <= names.size()) {
+        const std::size_t comma = std::min(names.find(',', start), names.size());
+        const std::string name = names.substr(start, comma - start);
+        const int node = QX_GetNodeNum(0, name.c_str());
+        if (node >= 0) QX_EnableSub(0, node, 0);
+        start = comma + 1;
+    }
+}
+
+void SavePhaseShots(const char* folder) {
+    for (int phase = PHASE_SUNRISE; phase <= PHASE_NIGHT; ++phase) {
+        DayPhase = phase;
+        LoadMadFile();
+        for (int i = 0; i < 2; ++i) {
+            AnimateBkgSprites();
+            DrawFrame();
+        }
+        const std::string path = std::string(folder) + "/island_" + std::to_string(phase) + ".png";
+        QX_SaveScreenPNG(path.c_str());
+    }
+    DayPhase = PHASE_DAY;
+    LoadMadFile();
+}
+
+void IslandView(benchmark::State& state) {
+    const int width = static_cast<int>(state.range(0)), height = static_cast<int>(state.range(1));
+    std::string detail;
+    if (!Engine.QX_Init && BindEngine(KELVO_BENCH_ENGINE, detail) != BindResult::Ok) {
+        state.SkipWithError(("skipped: the engine library did not bind: " + detail).c_str());
+        return;
+    }
+    SDL_Window* window = OpenGlWindow(width, height);
+    if (!window) {
+        state.SkipWithError("skipped: no GL 3.3 core context can be made here (no offscreen driver, no display)");
+        return;
+    }
+    kelvo::QX_SetWindow(window);
+    const std::filesystem::path home = std::filesystem::current_path();
+    std::string why;
+    if (!QX_Init(width, height)) {
+        state.SkipWithError("skipped: the engine could not be started");
+    } else if (!LoadIsland(why)) {
+        state.SkipWithError(("skipped: " + why).c_str());
+    } else {
+        ScreenW = width;
+        ScreenH = height;
+        ChooseBusiestCamera();
+        if (const char* hide = std::getenv("KELVO_BENCH_HIDE")) HideNodes(hide);
+        if (const char* shots = std::getenv("KELVO_BENCH_SHOTS")) SavePhaseShots(shots);
+        int drawn = 0;
+        for (int i = 0; i < 5; ++i) {  // shaders and buffers are made at first use
+            AnimateBkgSprites();
+            DrawFrame();
+            kelvo::QX_PageFlip(window);
+        }
+        for (int a = 1; a <= ActorMax; ++a) drawn += ActorDrawn(a) ? 1 : 0;
+        for (auto _ : state) {
+            LogicTicks = 1;
+            AnimateBkgSprites();
+            UpdatePickedObject();
+            DrawFrame();
+            DrawPointerLabel();
+            kelvo::QX_PageFlip(window);
+        }
+        state.counters["fps"] =
+            benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+        state.counters["characters"] = drawn;
+    }
+    QX_Exit();
+    SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    std::error_code ec;
+    const std::filesystem::path work = std::filesystem::current_path();
+    std::filesystem::current_path(home, ec);
+    if (work != home) std::filesystem::remove_all(work, ec);
+}
+
+}  // namespace
+}  // namespace kelvo
+
+BENCHMARK(kelvo::IslandView)->Args({640, 480})->Args({1280, 720})->Unit(benchmark::kMillisecond)->UseRealTime();
