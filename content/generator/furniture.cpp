@@ -43,11 +43,13 @@ void Bed(Mesh& mesh, MaterialSet& m, const Rect& r) {
 
 void Palm(Mesh& mesh, MaterialSet& m, const Rect& r) {
     // A trunk of short, slightly leaning rings, so it reads as a palm from afar.
+    // The lean stays small: up to head height the trunk must stay inside the
+    // object's box, or walkers passing it would brush against the trunk.
     Vec3 at{r.CentreX(), 0.0f, r.CentreZ()};
-    const Vec3 lean = Normalized({0.18f, -1.0f, 0.1f});
+    const Vec3 lean = Normalized({0.06f, -1.0f, 0.04f});
     float radius = 10.0f;
     for (int i = 0; i < 8; ++i) {
-        const Vec3 dir = Normalized(lean + Vec3{0.03f * static_cast<float>(i), 0, 0});
+        const Vec3 dir = Normalized(lean + Vec3{0.02f * static_cast<float>(i), 0, 0});
         mesh.Loft(m("bark_01"), at, dir, {{0, radius * 1.12f, radius * 1.12f}, {30, radius, radius}}, 7, false, 40.0f);
         at = at + dir * 30.0f;
         radius *= 0.94f;

@@ -93,8 +93,8 @@ std::vector<ObjectSpec> MakeObjects() {
         // The island.
         Door(3, "front_door_out", "Front door", I, 0, 340, kNorth, 2, kSouth),
         Door(5, "back_door_out", "Back door", I, 240, -340, kSouth, 4, kNorth),
-        Thing(20, "mailbox", "Mailbox", I, 150, 560, kEast, Shape::Mailbox, {175, 550, 195, 570}, false, "ground"),
-        Thing(21, "telescope", "Telescope", I, -200, 1600, kSouth, Shape::Telescope, {-230, 1620, -170, 1680}, false,
+        Thing(20, "mailbox", "Mailbox", I, 150, 560, kEast, Shape::Mailbox, {175, 550, 195, 570}, true, "ground"),
+        Thing(21, "telescope", "Telescope", I, -200, 1600, kSouth, Shape::Telescope, {-230, 1620, -170, 1680}, true,
               "meadow"),
         Thing(22, "porch_lights", "Decoration lights", I, 0, 450, kNorth, Shape::PorchLights, {-200, 410, 200, 420},
               false, "house_out"),

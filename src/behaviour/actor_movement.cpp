@@ -115,7 +115,7 @@ void FollowFloor(ActorRecord& actor) {
     }
     if (actor.FixedHeight || !Engine.QX_GetFloor) return;
     const float y = QX_GetFloor(0, actor.X, actor.Y - actor.Height, actor.Z);
-    if (y != kNoFloorY) actor.Y = y;
+    if (y != kNoFloorY && ClimbAllowed(actor.FreeFloor, actor.Y, y)) actor.Y = y;
 }
 
 // Walk step 12: the walk is over.

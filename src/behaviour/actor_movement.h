@@ -12,6 +12,16 @@ inline constexpr float kHalfTurn = 3.1415927f;   // pi
 inline constexpr float kNoFloorY = 10000.0f;     // a floor query that found nothing
 inline constexpr float kMinProbeHeight = 90.0f;  // floor searches start at least this far above the feet
 inline constexpr int kMaterialBlocked = 1;       // material id an actor may neither stand on nor pass
+// The highest rise one step may climb. The floor search starts at head height,
+// so without a limit a walker brushing past a mailbox, a leaning trunk or an
+// eave would be lifted onto it; a stair riser is far lower than this.
+inline constexpr float kMaxStepUp = 50.0f;
+
+// Whether an actor standing at oldY may take floor height newY (y grows
+// downwards); actors with FreeFloor climb anything.
+inline bool ClimbAllowed(bool freeFloor, float oldY, float newY) {
+    return freeFloor || oldY - newY <= kMaxStepUp;
+}
 
 // UpdateActors (behaviour.h) runs once per frame for actors 1..ActorMax.
 

@@ -188,7 +188,8 @@ void MoveActor(int actindex, float mx, float mz, float step) {
         float y = QX_GetFloor(0, move.nx, actor.Y - above, move.nz);
         if (y == kNoFloorY) y = QX_GetFloor(0, move.nx, move.workY - above, move.nz);
         if (y == kNoFloorY) y = QX_GetYfromXZ(0, move.nx, move.nz);
-        if (y == kNoFloorY) return;  // nothing to stand on: the step is cancelled
+        if (y == kNoFloorY) return;                              // nothing to stand on: the step is cancelled
+        if (!ClimbAllowed(actor.FreeFloor, actor.Y, y)) return;  // too high a rise: blocked like a wall
         actor.X = move.nx;
         actor.Z = move.nz;
         actor.Y = y;

@@ -196,10 +196,14 @@ int TimeMaskOf(const std::tm& tm) {
     return 32;
 }
 
-void InitTime() {
-    // Every local time of the world is Pacific time, wherever the machine is.
+void UseWorldTimeZone() {
     setenv("TZ", win::kWorldTimeZone, 1);
     tzset();
+}
+
+void InitTime() {
+    // Every local time of the world is Pacific time, wherever the machine is.
+    UseWorldTimeZone();
     StartTime = win::CalendarTime();
     NowTm = win::LocalTime(StartTime);
     if (FirstRunTime == 0) {

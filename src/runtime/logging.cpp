@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "host/clock.h"
+#include "runtime/day_clock.h"
 
 namespace kelvo {
 
@@ -151,6 +152,7 @@ std::string RunRecordEndLine(const std::tm& now) {
 }
 
 void RunRecordStart() {
+    UseWorldTimeZone();
     AppendToFile(kRunFile, RunRecordStartLine(LocalNow()).c_str());
 }
 

@@ -236,7 +236,13 @@ void MainLoopPass() {
     LastFrameTime = now;
 
     FrameUpdate();
-    if (NewRoom) PrepareRoomChange();
+    if (NewRoom) {
+        PrepareRoomChange();
+    } else if (FollowedInOtherRoom()) {
+        // The view switched to a character in the other room: its room is
+        // loaded at the end of this pass, as after a door passage.
+        NewRoom = true;
+    }
     UpdateCharacterCameras();
     if (CamMode == 1) FreeCameraMove();
     SmoothCamera();

@@ -29,6 +29,10 @@ bool ValidObject(int objnr) {
     return objnr >= 1 && objnr <= ObjectMax && objnr < static_cast<int>(Object.size());
 }
 
+bool RoomWithTables(int room) {
+    return room >= 1 && room <= RoomMax && room <= C_ROOMTABLES;
+}
+
 const std::string& FileNameOf(int n) {
     static const std::string none;
     return n >= 0 && n < static_cast<int>(FileName.size()) ? FileName[n] : none;
@@ -166,6 +170,12 @@ void LoadRoom() {
     LoadRoom(CurrentRoom);
 }
 
+bool FollowedInOtherRoom() {
+    if (!ValidObject(FollowObject)) return false;
+    const ObjectRecord& followed = Object[FollowObject];
+    return followed.Active && RoomWithTables(followed.Room) && followed.Room != CurrentRoom;
+}
+
 void LoadNewRoom() {
     PreviousRoom = CurrentRoom;
     if (RoomHooks.ClearScreenEffects) RoomHooks.ClearScreenEffects();
@@ -182,6 +192,10 @@ void LoadNewRoom() {
             actor.Y = door.Y;
             actor.Z = door.Z;
             actor.Heading = door.ArriveHeading;
+        } else if (ValidObject(FollowObject) && RoomWithTables(Object[FollowObject].Room)) {
+            // No door passage: the view switched to a character in the other
+            // room, so that room is loaded around it where it stands.
+            room = Object[FollowObject].Room;
         }
     }
     if (ValidObject(FollowObject)) Object[FollowObject].Room = room;

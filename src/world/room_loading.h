@@ -18,8 +18,13 @@ void LoadRoom();
 
 // The followed character has walked through a door: the room of its arrival
 // object becomes the current room, and the cameras, fog and far plane start
-// over there.
+// over there. Without a door passage (the view switched to a character in the
+// other room) that character's own room is loaded.
 void LoadNewRoom();
+
+// Whether the followed character is active in a room other than the loaded one
+// (the icon bar, the tour and the refresh can switch to such a character).
+bool FollowedInOtherRoom();
 
 // Resolves the material names of every `MaterialScript` to engine material numbers.
 void SetMaterialScriptMatNums();

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "host/clock.h"
+#include "runtime/day_clock.h"
 #include "runtime/logging.h"
 #include "support/scratch_dir.h"
 
@@ -240,6 +242,22 @@ TEST(RunRecord, AppendsOneLinePerCall) {
     EXPECT_EQ(lines[1].size(), std::string("Start Time: ").size() + 24);
     EXPECT_THAT(lines[2], ::testing::StartsWith("End Time: "));
     EXPECT_EQ(lines[3], "");
+}
+
+// The start line is written before the clock set-up switches to the world's
+// time zone; both lines of a record must still read the same clock.
+TEST(RunRecord, StartAndEndLinesUseTheSameTimeZone) {
+    ScratchDir dir;
+    setenv("TZ", "UTC", 1);
+    tzset();
+    win::SetVirtualClock(0, 1780329600, 33);  // 2026-06-01 16:00 UTC
+    RunRecordStart();
+    UseWorldTimeZone();  // as the clock set-up does after the start line
+    RunRecordEnd();
+    win::UseRealClock();
+    const std::vector<std::string> lines = SplitLines(dir.Read("run.txt"));
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines[0].substr(std::string("Start Time: ").size()), lines[1].substr(std::string("End Time: ").size()));
 }
 
 }  // namespace

@@ -113,6 +113,32 @@ TEST_F(MovementWorld, FeetFollowTheFloorUpASlope) {
     EXPECT_LT(highest, -60.0f);
 }
 
+// The floor search starts at head height, so a surface lower than the head
+// lies "below" it: a step climbs a low rise but not a mailbox top or an eave.
+TEST_F(MovementWorld, StepsClimbLowRisesButNotSurfacesNearHeadHeight) {
+    struct Case {
+        float rise;
+        float highestAllowed;
+    };
+    for (const Case c : {Case{30.0f, -30.0f}, Case{80.0f, 0.0f}}) {
+        SCOPED_TRACE(testing::Message() << "rise " << c.rise);
+        LoadRoomMesh({test::FloorPatch("ground", -10, -10, 410, 410, 0, 0),
+                      test::FloorPatch("top", 180, 60, 220, 140, -c.rise, -c.rise)});
+        test::AddBox(1, 0, 0, 400, 400);
+        SetupAreas();
+        const int a = AddMover(1, 20, 100);
+        WalkTo(Actor[a].Object, 1, 300, 0, 100, 0);
+        ASSERT_EQ(Actor[a].WalkStep, 1);
+        float highest = Actor[a].Y;
+        RunFrames(33, 500, [&] { highest = std::min(highest, Actor[a].Y); });
+        EXPECT_EQ(Actor[a].WalkStep, 0);
+        EXPECT_FLOAT_EQ(highest, c.highestAllowed);
+        EXPECT_FLOAT_EQ(Actor[a].Y, 0.0f);
+        TearDown();
+        SetUp();
+    }
+}
+
 TEST_F(FlatRoom, SlidesAlongAnExclusionBoxInsteadOfEnteringIt) {
     AddExclusion(100, 150, 300, 200);
     const int a = AddMover(1, 120, 100, 4.0f);

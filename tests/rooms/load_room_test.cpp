@@ -250,6 +250,32 @@ TEST_F(LoadRoomTest, NewRoomTakesTheFollowedCharacterThroughItsDoor) {
     EXPECT_EQ(test::CountRequests("room1.bmp"), 1);
 }
 
+// Following a character that is in the other room (icon bar, tour, refresh)
+// loads that room around it, where it stands; nobody passes a door.
+TEST_F(LoadRoomTest, FollowingACharacterInTheOtherRoomLoadsItsRoom) {
+    LoadRoom(1);
+    Object[2].Room = 2;
+    Actor[2].X = 33.0f;
+    Actor[2].Z = -7.0f;
+    EXPECT_FALSE(FollowedInOtherRoom());
+    FollowObject = 2;
+    FollowActor = 2;
+    ASSERT_TRUE(FollowedInOtherRoom());
+
+    NewRoom = true;
+    LoadNewRoom();
+    EXPECT_EQ(CurrentRoom, 2);
+    EXPECT_EQ(Object[2].Room, 2);
+    EXPECT_EQ(Object[1].Room, 1) << "the hero stays in the house";
+    EXPECT_EQ(Actor[2].X, 33.0f);
+    EXPECT_EQ(Actor[2].Z, -7.0f);
+    EXPECT_FALSE(FollowedInOtherRoom());
+
+    Object[2].Active = false;
+    Object[2].Room = 1;
+    EXPECT_FALSE(FollowedInOtherRoom()) << "an inactive character is not followed into its room";
+}
+
 TEST_F(LoadRoomTest, VisibilityDataResolvesNodeNamesOfTheRoomMesh) {
     LoadRoom(1);
     VisGroupMax = 1;
