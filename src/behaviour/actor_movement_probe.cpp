@@ -1,10 +1,13 @@
 #include "behaviour/actor_movement_probe.h"
 
+#include "behaviour/area_graph.h"
+
 #include <cmath>
 
 #include "behaviour/actor_movement.h"
 #include "behaviour/actor_movement_boxes.h"
 #include "behaviour/actor_movement_encounters.h"
+#include "behaviour/area_graph.h"
 #include "platform/engine_binding.h"
 #include "runtime/camera_triggers.h"
 #include "runtime/run_state.h"
@@ -114,6 +117,12 @@ void AvoidActors(MoveAttempt& move, float frontX, float frontZ, float leftX, flo
             const float theta = std::atan2(other.X - move.nx, other.Z - move.nz);
             move.nx = other.X - std::sin(theta + kSideStep) * kActorClearance;
             move.nz = other.Z - std::cos(theta + kSideStep) * kActorClearance;
+            // The side step is not checked by the wall probes, which look
+            // ahead of the old position: a step aside that leaves every area
+            // (through the wall beside a porch, off the jetty) is not taken.
+            const int room = Object[actor.Object].Room;
+            if (FindArea(room, actor.X, actor.Y, actor.Z) != 0 && FindArea(room, move.nx, actor.Y, move.nz) == 0)
+                move.FallBack();
             SayBlockedLine(move.actindex, b);
             const float tx = other.X - actor.SegmentTo[0];
             const float tz = other.Z - actor.SegmentTo[2];
@@ -188,11 +197,12 @@ void MoveActor(int actindex, float mx, float mz, float step) {
         float y = QX_GetFloor(0, move.nx, actor.Y - above, move.nz);
         if (y == kNoFloorY) y = QX_GetFloor(0, move.nx, move.workY - above, move.nz);
         if (y == kNoFloorY) y = QX_GetYfromXZ(0, move.nx, move.nz);
-        if (y == kNoFloorY) return;                              // nothing to stand on: the step is cancelled
-        if (!ClimbAllowed(actor.FreeFloor, actor.Y, y)) return;  // too high a rise: blocked like a wall
+        if (y == kNoFloorY) return;  // nothing to stand on: the step is cancelled
         actor.X = move.nx;
         actor.Z = move.nz;
-        actor.Y = y;
+        // A surface higher than a step (a table top overhanging its box, a
+        // mailbox) is not climbed: the feet stay at their height.
+        if (ClimbAllowed(actor.FreeFloor, actor.Y, y)) actor.Y = y;
         actor.FloorMaterial = QX_GetLastMatNum();
     } else {
         actor.X = move.nx;

@@ -139,6 +139,23 @@ TEST_F(MovementWorld, StepsClimbLowRisesButNotSurfacesNearHeadHeight) {
     }
 }
 
+// A walker meeting someone on a narrow jetty steps aside only where there is
+// ground: the side step must not take it off every area.
+TEST_F(MovementWorld, SideStepAroundAnotherActorStaysOnTheAreas) {
+    LoadRoomMesh({test::FloorPatch("ground", -10, -10, 410, 410, 0, 0)});
+    test::AddBox(1, 0, 0, 400, 40);
+    SetupAreas();
+    const int a = AddMover(1, 20, 20);
+    const int b = AddMover(1, 200, 20);
+    Actor[b].Radius = 15.0f;
+    WalkTo(Actor[a].Object, 1, 380, 0, 20, 0);
+    ASSERT_EQ(Actor[a].WalkStep, 1);
+    RunFrames(33, 300, [&] {
+        EXPECT_NE(FindArea(1, Actor[a].X, Actor[a].Y, Actor[a].Z), 0)
+            << "off the jetty at " << Actor[a].X << ", " << Actor[a].Z;
+    });
+}
+
 TEST_F(FlatRoom, SlidesAlongAnExclusionBoxInsteadOfEnteringIt) {
     AddExclusion(100, 150, 300, 200);
     const int a = AddMover(1, 120, 100, 4.0f);
