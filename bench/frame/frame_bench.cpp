@@ -17,6 +17,7 @@
 #include "engine/glb_writer.h"
 #include "overlay/frame.h"
 #include "overlay/render_sprites.h"
+#include "bench_window.h"
 #include "platform/engine_binding.h"
 #include "runtime/character_cameras.h"
 #include "runtime/run_state.h"
@@ -76,22 +77,6 @@ bool WriteFile(const std::string& path, const std::string& bytes) {
     const bool ok = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
     std::fclose(file);
     return ok;
-}
-
-SDL_Window* OpenWindow(int width, int height) {
-    for (const char* driver : {"offscreen", "x11"}) {
-        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, driver, SDL_HINT_OVERRIDE);
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) continue;
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
-        SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-        if (SDL_Window* window = SDL_CreateWindow("bench", 0, 0, width, height, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN))
-            return window;
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    }
-    return nullptr;
 }
 
 }  // namespace
@@ -202,7 +187,7 @@ void BusyView(benchmark::State& state) {
         state.SkipWithError(("skipped: the engine library did not bind: " + detail).c_str());
         return;
     }
-    SDL_Window* window = OpenWindow(width, height);
+    SDL_Window* window = kelvo::bench::OpenBenchWindow(width, height);
     if (!window) {
         state.SkipWithError("skipped: no GL 3.3 core context can be made here (no offscreen driver, no display)");
         return;

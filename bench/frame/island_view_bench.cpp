@@ -25,6 +25,7 @@
 #include "overlay/render_state.h"
 #include "overlay/room_frame_hooks.h"
 #include "platform/bank.h"
+#include "bench_window.h"
 #include "platform/engine_binding.h"
 #include "platform/file_access.h"
 #include "runtime/character_cameras.h"
@@ -47,22 +48,6 @@ constexpr int kIsland = 2;
 std::filesystem::path GameDir() {
     if (const char* dir = std::getenv("KELVO_GAME_DIR")) return dir;
     return KELVO_BENCH_GAME_DIR;
-}
-
-SDL_Window* OpenGlWindow(int width, int height) {
-    for (const char* driver : {"offscreen", "x11"}) {
-        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, driver, SDL_HINT_OVERRIDE);
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) continue;
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
-        SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-        if (SDL_Window* window = SDL_CreateWindow("bench", 0, 0, width, height, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN))
-            return window;
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    }
-    return nullptr;
 }
 
 // The island with everyone on the front lawn, in a temporary folder (bank
@@ -173,7 +158,7 @@ void IslandView(benchmark::State& state) {
         state.SkipWithError(("skipped: the engine library did not bind: " + detail).c_str());
         return;
     }
-    SDL_Window* window = OpenGlWindow(width, height);
+    SDL_Window* window = kelvo::bench::OpenBenchWindow(width, height);
     if (!window) {
         state.SkipWithError("skipped: no GL 3.3 core context can be made here (no offscreen driver, no display)");
         return;
