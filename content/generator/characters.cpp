@@ -6,6 +6,7 @@
 #include <map>
 #include <numbers>
 
+#include "critters.h"
 #include "materials.h"
 
 namespace kelvo::content {
@@ -506,8 +507,11 @@ Pose CraftPose(const std::string& clip, float t, const std::string& node) {
 }  // namespace
 
 const std::vector<std::string>& AnimatedModelNames() {
-    static const std::vector<std::string> names = {"kelvo", "pibbs",       "rollo", "grampa",
-                                                   "dalmo", "plodderhorn", "brun",  "craft"};
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> all = {"kelvo", "pibbs", "rollo", "grampa", "dalmo", "plodderhorn", "brun", "craft"};
+        for (const std::string& critter : CritterModelNames()) all.push_back(critter);
+        return all;
+    }();
     return names;
 }
 
@@ -580,7 +584,7 @@ bool BuildCharacterModel(const std::string& base, GlbWriter& file, std::vector<C
         BuildCraft(rig);
         rig.Animate({{"idle", 60}, {"fly", 60}}, CraftPose, clips);
     } else {
-        return false;
+        return BuildCritterModel(base, file, clips);
     }
     return true;
 }

@@ -21,14 +21,15 @@ struct ModelFiles {
     std::vector<ClipSpec> clips;
 };
 
-// Builds the model of a character or of the hover craft ("craft").
+// Builds the model of a character, of the hover craft ("craft") or of a
+// critter (critters.h).
 // Returns false for an unknown name.
 bool BuildCharacterModel(const std::string& base, GlbWriter& file, std::vector<ClipSpec>& clips);
 
 // The animation definition text for a model with these clips.
 std::string AnimationDefinition(const std::string& base, const std::vector<ClipSpec>& clips);
 
-// Every model that has an animation definition: the seven characters and the craft.
+// Every model that has an animation definition: the characters, the craft and the critters.
 const std::vector<std::string>& AnimatedModelNames();
 
 }  // namespace kelvo::content

@@ -4,8 +4,10 @@
 #include <functional>
 
 #include "characters.h"
+#include "computer_pictures.h"
 #include "glb_writer.h"
 #include "material_files.h"
+#include "music.h"
 #include "pictures.h"
 #include "props.h"
 #include "room_meshes.h"
@@ -66,6 +68,11 @@ std::vector<Job> Jobs(const std::string& lifeFolder) {
     for (const SoundSpec& sound : Sounds())
         jobs.push_back(
             {sound.file, [file = std::string(sound.file)](const std::string& p) { return WriteSound(file, p); }});
+    for (const MusicTrack& music : MusicTracks())
+        jobs.push_back(
+            {music.file, [file = std::string(music.file)](const std::string& p) { return WriteMusic(file, p); }});
+    for (const std::string& picture : ComputerPictureFiles())
+        jobs.push_back({picture, [picture](const std::string& p) { return WriteComputerPicture(picture, p); }});
     const LifeSources life = ReadLifeSources(lifeFolder);
     jobs.push_back({"geometry.kws", [life](const std::string& p) { return WriteFileText(p, GeometrySource(life)); }});
     const std::string cameras = FallbackCameraSource(life);

@@ -76,6 +76,27 @@ void Palm(Mesh& mesh, MaterialSet& m, const Rect& r) {
     }
 }
 
+// What lies on the kitchen table: a runner, a bowl of apples, a plate and a
+// mug at the west end (where the hero has breakfast) and a jug of flowers.
+void TableSetting(Mesh& mesh, MaterialSet& m, const Rect& r) {
+    const float top = -75.0f, cz = r.CentreZ();
+    mesh.Floor(m("fabric_red"), r.x1 + 12, cz - 16, r.x2 - 12, cz + 16, top - 0.3f, 40.0f);
+    const Vec3 bowl{r.CentreX() + 10.0f, top - 0.4f, cz + 4.0f};
+    mesh.Cylinder(m("wood_dark"), bowl, 10.0f, 15.0f, 7.0f, 10);
+    const float apples[][3] = {{-5, 0, -3}, {5, 0, -2}, {0, 0, 5}, {0, -6, 0}};
+    for (int i = 0; i < 4; ++i)
+        mesh.Ball(m(i == 3 ? "fabric_green" : "red_01"), bowl + Vec3{apples[i][0], -11.0f + apples[i][1], apples[i][2]},
+                  {5, 5, 5}, 6, 4);
+    mesh.Disc(m("white_01"), {r.x1 + 24.0f, top - 0.6f, cz - 2.0f}, 12.0f, 12);
+    mesh.Cylinder(m("white_01"), {r.x1 + 26.0f, top - 0.4f, cz + 24.0f}, 4.0f, 4.0f, 9.0f, 8);
+    const Vec3 jug{r.x2 - 24.0f, top - 0.4f, cz - 22.0f};
+    mesh.Cylinder(m("fabric_blue"), jug, 6.0f, 4.0f, 16.0f, 8);
+    mesh.Cylinder(m("plants_01"), jug + Vec3{0, -14.0f, 0}, 5.0f, 0.0f, 14.0f, 5, false);
+    const float flowers[][2] = {{-5, -2}, {4, -4}, {1, 5}};
+    for (int i = 0; i < 3; ++i)
+        mesh.Ball(m(i == 1 ? "white_01" : "red_01"), jug + Vec3{flowers[i][0], -31.0f, flowers[i][1]}, {4, 3, 4}, 6, 3);
+}
+
 void Shed(Mesh& mesh, MaterialSet& m, const Rect& r) {
     const int wall = m("plank_01");
     const float t = 8.0f, h = 190.0f;
@@ -189,6 +210,7 @@ void AddObjectShape(Mesh& mesh, MaterialSet& m, const ObjectSpec& o) {
             const int wood = m(o.shape == Shape::Table ? "wood_light" : "wood_dark");
             Block(mesh, wood, r.x1, r.z1, r.x2, r.z2, -75, -70);
             Legs(mesh, wood, r, 70, 3, 6);
+            if (o.number == 9) TableSetting(mesh, m, r);
             return;
         }
         case Shape::Computer:

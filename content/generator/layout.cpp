@@ -150,9 +150,8 @@ std::vector<ObjectSpec> MakeObjects() {
         if (std::any_of(list.begin(), list.end(), [n](const ObjectSpec& o) { return o.number == n; })) continue;
         static std::vector<std::string> labels;
         labels.reserve(kObjectCount + 1);
-        const bool critter = n >= 46 && n <= 56;
-        labels.push_back((critter ? "critter_" : "spot_") + std::to_string(n));
-        ObjectSpec o = Spot(n, labels.back().c_str(), critter ? "Critter" : "Spot", kIslandRoom, 0, 2000, 0);
+        labels.push_back("spot_" + std::to_string(n));
+        ObjectSpec o = Spot(n, labels.back().c_str(), "Spot", kIslandRoom, 0, 2000, 0);
         o.active = false;
         o.pickable = false;
         list.push_back(o);
@@ -171,7 +170,22 @@ const std::vector<CharacterSpec>& Characters() {
         {4, 36, "grampa", "Grampa", "grampa", kHouseRoom, -350, -245, kWest, true, 1.0f},
         {5, 43, "dalmo", "Dalmo", "dalmo", kIslandRoom, 900, 600, 2.0344f, true, 1.0f},
         {6, 45, "plodderhorn", "Plodderhorn", "plodderhorn", kIslandRoom, -600, 1300, kEast, false, 1.6f},
-        {7, 57, "brun", "Brun", "brun", kHouseRoom, 380, -205, kEast, false, 0.7f},
+        // The critters: small, slow and not followable. Object 50 is the porch
+        // bench, so the last turtle takes the first free spot number, 65.
+        {7, 46, "crab_1", "Crab", "crab", kIslandRoom, -600, 1900, kNorth, false, 0.3f, 2.0f},
+        {8, 47, "crab_2", "Crab", "crab", kIslandRoom, -450, 1980, kEast, false, 0.3f, 2.0f},
+        {9, 48, "crab_3", "Crab", "crab", kIslandRoom, -520, 2060, kSouth, false, 0.3f, 2.0f},
+        {10, 49, "crab_4", "Crab", "crab", kIslandRoom, 1000, 1960, kWest, false, 0.3f, 2.0f},
+        {11, 51, "crab_5", "Crab", "crab", kIslandRoom, 1150, 2060, kNorth, false, 0.3f, 2.0f},
+        {12, 52, "bird_1", "Shore bird", "bird", kIslandRoom, 200, 1850, kEast, false, 0.3f, 1.6f},
+        {13, 53, "bird_2", "Shore bird", "bird", kIslandRoom, 380, 1960, kWest, false, 0.3f, 1.6f},
+        {14, 54, "bird_3", "Shore bird", "bird", kIslandRoom, 0, 1200, kSouth, false, 0.3f, 1.6f},
+        {15, 55, "bird_4", "Shore bird", "bird", kIslandRoom, 150, 1350, kNorth, false, 0.3f, 1.6f},
+        {16, 56, "turtle_1", "Turtle", "turtle", kIslandRoom, -1050, 2000, kSouth, false, 0.5f, 0.8f},
+        {17, 65, "turtle_2", "Turtle", "turtle", kIslandRoom, -880, 2100, kWest, false, 0.5f, 0.8f},
+        // Brun is actor 18: the program's placement table puts that actor at
+        // his charger, the workshop or the recycler.
+        {18, 57, "brun", "Brun", "brun", kHouseRoom, 380, -205, kEast, false, 0.7f},
     };
     return cast;
 }
@@ -213,14 +227,16 @@ const std::vector<WallRun>& HouseWalls() {
     using O = Opening;
     const O::Kind passage = O::Passage, door = O::Door, window = O::Window;
     static const std::vector<WallRun> walls = {
-        {"living", true, -300, -450, 0, true, {{-420, -330, -60, -140, window}}},
-        {"kitchen", true, -300, 0, 450, true, {{60, 160, -60, -140, window}, {200, 280, 0, kDoorTopY, door}}},
-        {"bedroom", true, 300, -450, -150, true, {{-350, -250, -60, -140, window}}},
+        // Big windows on the garden and the sea; the kitchen's sill clears the
+        // counter top and its back door stands open onto the garden.
+        {"living", true, -300, -450, 0, true, {{-440, -320, -60, -200, window}}},
+        {"kitchen", true, -300, 0, 450, true, {{20, 185, -100, -200, window}, {200, 280, 0, kDoorTopY, door, true}}},
+        {"bedroom", true, 300, -450, -150, true, {{-350, -250, -60, -170, window}}},
         {"hall", true, 300, -150, 150, true, {{-40, 40, 0, kDoorTopY, door}}},
-        {"guestroom", true, 300, 150, 450, true, {{250, 350, -60, -140, window}}},
-        {"living", false, -450, -300, 50, true, {{-280, -200, -60, -140, window}}},
+        {"guestroom", true, 300, 150, 450, true, {{250, 350, -60, -170, window}}},
+        {"living", false, -450, -300, 50, true, {{-280, -200, -60, -180, window}}},
         {"bedroom", false, -450, 50, 300, true, {}},
-        {"kitchen", false, 450, -300, 50, true, {{-35, 35, -60, -140, window}}},
+        {"kitchen", false, 450, -300, 50, true, {{-60, 40, -100, -200, window}}},
         {"guestroom", false, 450, 50, 300, true, {}},
         // Inner walls belong to the hallway node, which every part of the house shows.
         {"hall", false, 0, -300, 50, false, {{-150, -50, 0, kOpeningTopY, passage}}},
@@ -239,15 +255,23 @@ const std::vector<WallRun>& HouseWalls() {
 
 const std::vector<HousePart>& HouseParts() {
     static const std::vector<HousePart> parts = {
-        {"living", {-450, -300, 0, 50}, "floor_wood", 2, {"living", "kitchen", "utility", "hall", "roof"}},
-        {"kitchen", {0, -300, 450, 50}, "floor_tiles", 15, {"kitchen", "utility", "living", "hall", "roof"}},
+        {"living",
+         {-450, -300, 0, 50},
+         "floor_wood",
+         2,
+         {"living", "kitchen", "utility", "hall", "roof", kOutsideNode}},
+        {"kitchen",
+         {0, -300, 450, 50},
+         "floor_tiles",
+         15,
+         {"kitchen", "utility", "living", "hall", "roof", kOutsideNode}},
         {"hall",
          {-150, 50, 150, 300},
          "floor_wood",
          11,
-         {"hall", "living", "kitchen", "utility", "bedroom", "guestroom", "roof"}},
-        {"bedroom", {-450, 50, -150, 300}, "floor_carpet", 3, {"bedroom", "hall", "roof"}},
-        {"guestroom", {150, 50, 450, 300}, "floor_carpet", 4, {"guestroom", "hall", "roof"}},
+         {"hall", "living", "kitchen", "utility", "bedroom", "guestroom", "roof", kOutsideNode}},
+        {"bedroom", {-450, 50, -150, 300}, "floor_carpet", 3, {"bedroom", "hall", "roof", kOutsideNode}},
+        {"guestroom", {150, 50, 450, 300}, "floor_carpet", 4, {"guestroom", "hall", "roof", kOutsideNode}},
     };
     return parts;
 }
@@ -260,12 +284,25 @@ const std::vector<std::string>& IslandNodes() {
 
 const std::vector<std::string>& RoomNodeNames() {
     static const std::vector<std::string> names = [] {
-        std::vector<std::string> all = {"hall", "living", "kitchen", "bedroom", "guestroom", "utility", "roof"};
+        // The outside scenery comes first: its sky and sea are blended, and
+        // blended parts of one mesh are drawn in file order, so the window
+        // glass of the later nodes lies over them.
+        std::vector<std::string> all = {kOutsideNode, "hall",      "living",  "kitchen",
+                                        "bedroom",    "guestroom", "utility", "roof"};
         for (const std::string& n : IslandNodes()) all.push_back(n);
         all.push_back("materials");
         return all;
     }();
     return names;
+}
+
+const std::vector<Rect>& SceneryPalms() {
+    // North of the garden: the first three are seen through the kitchen's
+    // window and back door, the others from the garden's paths.
+    static const std::vector<Rect> palms = {{-820, -1170, -780, -1130}, {-670, -1270, -630, -1230},
+                                            {-170, -1270, -130, -1230}, {330, -1290, 370, -1250},
+                                            {1030, -880, 1070, -840},   {1230, -580, 1270, -540}};
+    return palms;
 }
 
 float IslandGround(float x, float z) {

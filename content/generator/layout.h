@@ -113,6 +113,7 @@ struct Opening {
     float from = 0.0f, to = 0.0f;     // along the wall
     float bottom = 0.0f, top = 0.0f;  // heights (y), bottom > top
     enum Kind { Passage, Door, Window } kind = Passage;
+    bool open = false;  // doors: the leaf stands open into the room, beside the jamb
 };
 
 struct WallRun {
@@ -136,7 +137,7 @@ struct HousePart {
 
 const std::vector<WalkArea>& WalkAreas();
 const std::vector<ObjectSpec>& Objects();        // the numbered objects of the contract, sorted
-const std::vector<CharacterSpec>& Characters();  // actors 1..7
+const std::vector<CharacterSpec>& Characters();  // actors 1..18, the critters 7..17
 const std::vector<WallRun>& HouseWalls();
 const std::vector<HousePart>& HouseParts();
 // Every node name of the room meshes, in the same order in both files: the
@@ -144,6 +145,13 @@ const std::vector<HousePart>& HouseParts();
 const std::vector<std::string>& RoomNodeNames();
 const std::vector<std::string>& IslandNodes();
 inline constexpr int kObjectCount = 96;
+
+// The house's node with the island seen through its windows (ground, sea,
+// sky, the garden and a few palms), shown from every part of the house.
+inline constexpr const char* kOutsideNode = "outside";
+// Palms that are only scenery, no object: they stand off every walkable
+// area, so nobody needs to walk round them. Both room meshes draw them.
+const std::vector<Rect>& SceneryPalms();
 
 // Ground height of the island at (x, z): 0 inland, the beach sloping to 12 at
 // the shore line and the sea floor beyond.

@@ -99,7 +99,7 @@ struct Phase {
     Tint outdoor;  // tint of the outdoor surfaces
     Tint sky;      // the sky dome over the cloud picture (alpha 0: the picture alone)
     Tint water;
-    Tint window;      // glass: the light outside as seen from the rooms
+    Tint window;      // glass: a light veil over the island seen through it
     int lampAmbient;  // 0 lit by the room, 1 bright, 2 glowing
     Tint lamp;
     int xlightsAmbient;
@@ -113,7 +113,7 @@ const Phase kPhases[] = {
      {1.0f, 0.84f, 0.72f, 1},
      {1.0f, 0.62f, 0.45f, 0.45f},
      {0.95f, 0.85f, 0.78f, 0.85f},
-     {1.0f, 0.85f, 0.7f, 0.4f},
+     {1.0f, 0.85f, 0.7f, 0.25f},
      0,
      {1, 0.95f, 0.8f, 1},
      0,
@@ -124,7 +124,7 @@ const Phase kPhases[] = {
      {1, 1, 1, 1},
      {0.55f, 0.75f, 0.95f, 0.0f},
      {1, 1, 1, 0.85f},
-     {0.7f, 0.85f, 0.95f, 0.35f},
+     {0.7f, 0.85f, 0.95f, 0.2f},
      0,
      {1, 0.95f, 0.85f, 1},
      0,
@@ -135,7 +135,7 @@ const Phase kPhases[] = {
      {1.0f, 0.7f, 0.48f, 1},
      {1.0f, 0.45f, 0.2f, 0.55f},
      {1, 0.72f, 0.5f, 0.85f},
-     {1.0f, 0.6f, 0.35f, 0.45f},
+     {1.0f, 0.6f, 0.35f, 0.3f},
      1,
      {1, 0.85f, 0.55f, 1},
      2,
@@ -146,7 +146,7 @@ const Phase kPhases[] = {
      {0.26f, 0.32f, 0.55f, 1},
      {0.04f, 0.07f, 0.2f, 0.96f},
      {0.25f, 0.3f, 0.5f, 0.9f},
-     {0.05f, 0.07f, 0.16f, 0.85f},
+     {0.08f, 0.1f, 0.22f, 0.45f},
      2,
      {1, 0.85f, 0.55f, 1},
      2,

@@ -128,6 +128,15 @@ const std::map<std::string, Look>& Catalogue() {
         m["drone_03"] = {kWhite, Surf(Surface::Treads, {0.35f, 0.35f, 0.38f, 1})};
         m["brun_01"] = {{0.85f, 0.62f, 0.20f, 1}, {}};
         m["brun_06"] = {kWhite, Surf(Surface::Treads, {0.30f, 0.30f, 0.30f, 1})};
+        // The critters: a coral crab, a white shore bird with grey wings and an
+        // orange bill, a turtle with a mottled green shell.
+        m["crab_01"] = {{0.86f, 0.33f, 0.22f, 1}, {}};
+        m["crab_02"] = {{0.95f, 0.58f, 0.38f, 1}, {}};
+        m["bird_01"] = {{0.95f, 0.95f, 0.93f, 1}, {}};
+        m["bird_02"] = {{0.55f, 0.58f, 0.63f, 1}, {}};
+        m["beak_01"] = {{0.97f, 0.62f, 0.15f, 1}, {}};
+        surface("shell_01", Surface::Stone, {0.36f, 0.50f, 0.28f, 1});
+        m["turtle_01"] = {{0.62f, 0.68f, 0.45f, 1}, {}};
         m["craft_01"] = {{0.85f, 0.87f, 0.90f, 1}, {}};
         m["craft_02"] = {{0.90f, 0.45f, 0.20f, 1}, {}};
         // Effects and props.
@@ -149,6 +158,9 @@ const std::map<std::string, Look>& Catalogue() {
         m["spark_04"] = {kWhite, Spr(Sprite::Spark, {1.0f, 0.95f, 0.70f, 1})};
         // The island's sky dome: a colour the phase files set (see material_files.cpp).
         m["sky_01"] = {{0.55f, 0.75f, 0.95f, 0.0f}, {}};
+        // An unseen pane in an open doorway: never drawn (alpha 0), but the
+        // walkers' wall probes hit it as they hit a closed door.
+        m["door_gap"] = {{0.0f, 0.0f, 0.0f, 0.0f}, {}};
         m["rain_01"] = {kWhite, Spr(Sprite::Drop, {0.8f, 0.85f, 0.95f, 1})};
         m["book_01"] = {kWhite, Surf(Surface::Page, {0.98f, 0.95f, 0.86f, 1})};
         m["blank_01"] = {kWhite, Surf(Surface::BlankPage, {0.98f, 0.95f, 0.86f, 1})};

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <map>
 #include <numbers>
+#include <string>
+#include <vector>
 
 #include "furniture.h"
 #include "layout.h"
@@ -40,6 +43,37 @@ void Pane(Mesh& mesh, int material, const WallRun& run, float a, float b, float 
                   {1, 0, 0}, 80.0f);
 }
 
+// A door leaf swung open into the room (a wall along x: the rooms lie to its
+// +z side when it is the north wall, -z otherwise), hinged at the opening's
+// far end so that it rests beside the jamb rather than across the way in.
+void OpenLeaf(Mesh& mesh, MaterialSet& m, const WallRun& run, const Opening& o) {
+    const float width = o.to - o.from, inward = run.fixed < 0.0f ? 1.0f : -1.0f;
+    const float hinge = o.to, face = run.fixed + inward * kWallHalf;
+    const float swung = face + inward * (width - 4.0f);
+    const float lo = std::min(face, swung), hi = std::max(face, swung);
+    if (run.alongX)
+        mesh.Box(m("door_wood"), {hinge + 1.0f, o.top, lo}, {hinge + 5.0f, o.bottom, hi});
+    else
+        mesh.Box(m("door_wood"), {lo, o.top, hinge + 1.0f}, {hi, o.bottom, hinge + 5.0f});
+}
+
+// A slim frame round a window and a bar across its middle, on the wall's
+// inner and outer faces alike (the frame runs through the wall).
+void WindowFrame(Mesh& mesh, int material, const WallRun& run, const Opening& o) {
+    const float bar = 4.0f, depth = kWallHalf + 1.0f, mid = (o.top + o.bottom) * 0.5f;
+    auto piece = [&](float a, float b, float top, float low) {
+        if (run.alongX)
+            mesh.Box(material, {a, top, run.fixed - depth}, {b, low, run.fixed + depth});
+        else
+            mesh.Box(material, {run.fixed - depth, top, a}, {run.fixed + depth, low, b});
+    };
+    piece(o.from, o.to, o.top, o.top + bar);
+    piece(o.from, o.to, o.bottom - bar, o.bottom);
+    piece(o.from, o.from + bar, o.top, o.bottom);
+    piece(o.to - bar, o.to, o.top, o.bottom);
+    piece(o.from, o.to, mid - bar * 0.5f, mid + bar * 0.5f);
+}
+
 // Walls without a top face (nobody should find a floor on them), openings cut
 // out, doors closed with a leaf and windows glazed.
 void AddWalls(GlbWriter& file, MaterialSet& m, const std::map<std::string, int>& nodes, bool exteriorOnly,
@@ -53,8 +87,15 @@ void AddWalls(GlbWriter& file, MaterialSet& m, const std::map<std::string, int>&
             WallPiece(mesh, wall, run, at, o.from, kCeilingY, 0.0f, false);
             WallPiece(mesh, wall, run, o.from, o.to, kCeilingY, o.top, false);
             if (o.bottom < 0.0f) WallPiece(mesh, wall, run, o.from, o.to, o.bottom, 0.0f, true);
-            if (o.kind == Opening::Door) Pane(mesh, m("door_wood"), run, o.from, o.to, o.top, o.bottom);
-            if (o.kind == Opening::Window) Pane(mesh, m("window_01"), run, o.from, o.to, o.top, o.bottom);
+            if (o.kind == Opening::Door && o.open) {
+                OpenLeaf(mesh, m, run, o);
+                Pane(mesh, m("door_gap"), run, o.from, o.to, o.top, o.bottom);
+            }
+            if (o.kind == Opening::Door && !o.open) Pane(mesh, m("door_wood"), run, o.from, o.to, o.top, o.bottom);
+            if (o.kind == Opening::Window) {
+                Pane(mesh, m("window_01"), run, o.from, o.to, o.top, o.bottom);
+                WindowFrame(mesh, m("wood_light"), run, o);
+            }
             at = o.to;
         }
         WallPiece(mesh, wall, run, at, run.to, kCeilingY, 0.0f, false);
@@ -77,50 +118,85 @@ void AddObjectsOfRoom(GlbWriter& file, MaterialSet& m, const std::map<std::strin
         if (o.room == room && o.shape != Shape::None) AddObjectShape(file.MeshOf(nodes.at(o.node)), m, o);
 }
 
-void AddTerrain(GlbWriter& file, MaterialSet& m, const std::map<std::string, int>& nodes) {
-    const float step = 100.0f, extent = 2600.0f;
+// Grid lines from -extent to extent, `step` apart, with the extra lines
+// added in their places (so that cells can end exactly at the house walls).
+std::vector<float> GridLines(float extent, float step, std::initializer_list<float> extra = {}) {
+    std::vector<float> lines;
+    for (float v = -extent; v <= extent; v += step) lines.push_back(v);
+    for (float v : extra)
+        if (std::find(lines.begin(), lines.end(), v) == lines.end()) lines.push_back(v);
+    std::sort(lines.begin(), lines.end());
+    return lines;
+}
+
+constexpr float kIslandExtent = 2600.0f;
+constexpr float kSeaOuter = 3500.0f;
+// The house's footprint: the outside scenery of the house leaves it out.
+constexpr Rect kHouseFootprint{-450, -300, 450, 300};
+
+struct GroundCell {
+    const char* node;
+    const char* material;
+};
+
+// What the island's ground is made of round (cx, cz), and the node it is in.
+GroundCell IslandGroundCell(float cx, float cz) {
     const Rect meadow{-1500, 900, 500, 1700}, garden{0, -900, 800, -320};
-    for (float z = -extent; z < extent; z += step) {
-        for (float x = -extent; x < extent; x += step) {
-            const float cx = x + step * 0.5f, cz = z + step * 0.5f;
-            const char* node = "ground";
-            const char* material = "grass_01";
-            if (cz > 1650.0f) {
-                node = "beach";
-                material = "sand_01";
-            } else if (meadow.Contains(cx, cz)) {
-                node = "meadow";
-                material = "meadow_01";
-            } else if (garden.Contains(cx, cz)) {
-                node = "garden";
-            }
-            if (IslandGround(cx, cz) > 8.0f) material = "sand_01";
+    GroundCell cell{"ground", "grass_01"};
+    if (cz > 1650.0f)
+        cell = {"beach", "sand_01"};
+    else if (meadow.Contains(cx, cz))
+        cell = {"meadow", "meadow_01"};
+    else if (garden.Contains(cx, cz))
+        cell.node = "garden";
+    if (IslandGround(cx, cz) > 8.0f) cell.material = "sand_01";
+    return cell;
+}
+
+// The ground between the grid lines, following IslandGround; cells whose
+// centre lies in `hole` are left out. `meshOf` gives the mesh of a node.
+template <typename MeshOf>
+void AddGround(MaterialSet& m, const std::vector<float>& xs, const std::vector<float>& zs, const Rect* hole,
+               MeshOf meshOf) {
+    for (size_t j = 0; j + 1 < zs.size(); ++j) {
+        for (size_t i = 0; i + 1 < xs.size(); ++i) {
+            const float x = xs[i], z = zs[j], x2 = xs[i + 1], z2 = zs[j + 1];
+            const float cx = (x + x2) * 0.5f, cz = (z + z2) * 0.5f;
+            if (hole && hole->Contains(cx, cz)) continue;
+            const GroundCell cell = IslandGroundCell(cx, cz);
             auto corner = [](float px, float pz) { return Vec3{px, IslandGround(px, pz), pz}; };
-            const Vec3 a = corner(x, z), b = corner(x + step, z), c = corner(x + step, z + step),
-                       d = corner(x, z + step);
-            Mesh& mesh = file.MeshOf(nodes.at(node));
-            mesh.Triangle(m(material), a, b, c, kUp, 150.0f);
-            mesh.Triangle(m(material), a, c, d, kUp, 150.0f);
+            const Vec3 a = corner(x, z), b = corner(x2, z), c = corner(x2, z2), d = corner(x, z2);
+            Mesh& mesh = meshOf(cell.node);
+            mesh.Triangle(m(cell.material), a, b, c, kUp, 150.0f);
+            mesh.Triangle(m(cell.material), a, c, d, kUp, 150.0f);
         }
     }
 }
 
+void AddTerrain(GlbWriter& file, MaterialSet& m, const std::map<std::string, int>& nodes) {
+    const std::vector<float> lines = GridLines(kIslandExtent, 100.0f);
+    AddGround(m, lines, lines, nullptr, [&](const char* node) -> Mesh& { return file.MeshOf(nodes.at(node)); });
+}
+
 // The sea only where the ground comes near its surface and beyond the grid:
 // a plane under the whole island would fight the ground for depth far away.
-void AddSea(GlbWriter& file, MaterialSet& m, const std::map<std::string, int>& nodes) {
-    Mesh& sea = file.MeshOf(nodes.at("sea"));
+void AddSeaCells(Mesh& sea, MaterialSet& m, float step) {
     const int water = m("water_01");
-    const float step = 100.0f, extent = 2600.0f, outer = 3500.0f;
-    for (float z = -extent; z < extent; z += step)
-        for (float x = -extent; x < extent; x += step) {
+    for (float z = -kIslandExtent; z < kIslandExtent; z += step)
+        for (float x = -kIslandExtent; x < kIslandExtent; x += step) {
             const float deepest = std::max(std::max(IslandGround(x, z), IslandGround(x + step, z)),
                                            std::max(IslandGround(x, z + step), IslandGround(x + step, z + step)));
             if (deepest > 8.0f) sea.Floor(water, x, z, x + step, z + step, kSeaY, 250.0f);
         }
+    const float extent = kIslandExtent, outer = kSeaOuter;
     sea.Floor(water, -outer, -outer, outer, -extent, kSeaY, 250.0f);
     sea.Floor(water, -outer, extent, outer, outer, kSeaY, 250.0f);
     sea.Floor(water, -outer, -extent, -extent, extent, kSeaY, 250.0f);
     sea.Floor(water, extent, -extent, outer, extent, kSeaY, 250.0f);
+}
+
+void AddSea(GlbWriter& file, MaterialSet& m, const std::map<std::string, int>& nodes) {
+    AddSeaCells(file.MeshOf(nodes.at("sea")), m, 100.0f);
 }
 
 // The sky over the island: a dome whose colour the day phase's material file
@@ -129,8 +205,7 @@ void AddSea(GlbWriter& file, MaterialSet& m, const std::map<std::string, int>& n
 // blue. Its material is unlit and unfogged, and it lies inside the far plane
 // (8000) from anywhere on the island. Only the upper half is built, so floor
 // probes from below never meet it.
-void AddSky(GlbWriter& file, MaterialSet& m, const std::map<std::string, int>& nodes) {
-    Mesh& sky = file.MeshOf(nodes.at("sea"));
+void AddSkyDome(Mesh& sky, MaterialSet& m) {
     const int material = m("sky_01");
     const float radius = 5200.0f, pi = std::numbers::pi_v<float>;
     const int sides = 16, rings = 4;
@@ -150,6 +225,24 @@ void AddSky(GlbWriter& file, MaterialSet& m, const std::map<std::string, int>& n
             else
                 sky.Quad(material, a, b, c, d, inward, 2000.0f);
         }
+}
+
+void AddSky(GlbWriter& file, MaterialSet& m, const std::map<std::string, int>& nodes) {
+    AddSkyDome(file.MeshOf(nodes.at("sea")), m);
+}
+
+void AddPalms(Mesh& mesh, MaterialSet& m) {
+    for (const Rect& box : SceneryPalms()) {
+        ObjectSpec palm;
+        palm.shape = Shape::Palm;
+        palm.box = box;
+        AddObjectShape(mesh, m, palm);
+    }
+}
+
+void AddGardenPath(Mesh& garden, MaterialSet& m) {
+    garden.Floor(m("path_01"), 500, -320, 600, 420, -0.3f, 60.0f);
+    garden.Floor(m("path_01"), 200, 420, 600, 500, -0.3f, 60.0f);
 }
 
 void AddHouseOutside(GlbWriter& file, MaterialSet& m, const std::map<std::string, int>& nodes) {
@@ -176,13 +269,10 @@ void AddHouseOutside(GlbWriter& file, MaterialSet& m, const std::map<std::string
     // Chimney over the living room's fireplace.
     mesh.Box(m("stone_01"), {-445, -420, -140}, {-405, -300, -80});
 
-    Mesh& garden = file.MeshOf(nodes.at("garden"));
-    garden.Floor(m("path_01"), 500, -320, 600, 420, -0.3f, 60.0f);
-    garden.Floor(m("path_01"), 200, 420, 600, 500, -0.3f, 60.0f);
+    AddGardenPath(file.MeshOf(nodes.at("garden")), m);
 }
 
-void AddPad(GlbWriter& file, MaterialSet& m, const std::map<std::string, int>& nodes) {
-    Mesh& mesh = file.MeshOf(nodes.at("pad"));
+void AddPad(Mesh& mesh, MaterialSet& m) {
     mesh.Disc(m("concrete_01"), {1100, -0.5f, 700}, 180.0f, 24);
     // A ring of lights and the landing cross.
     for (int i = 0; i < 12; ++i) {
@@ -208,11 +298,50 @@ void AddJetty(GlbWriter& file, MaterialSet& m, const std::map<std::string, int>&
     mesh.Box(m("wood_dark"), {1360, -45, 2590}, {1440, kJettyDeckY, 2596});
 }
 
+// The island as seen from the house's windows and its open back door, in
+// the house's "outside" node: the ground (in coarser cells than the island's
+// own, the house's footprint left out), the sea to the horizon, the sky dome,
+// the garden path, the island's things that show through the windows, and
+// the scenery palms. The same materials as the island's, so that the day
+// phases tint it as outdoors.
+// The island's things tall or near enough to show through the house's
+// windows; the rest (mailbox, telescope, porch) is hidden by the walls.
+bool SeenFromTheHouse(Shape shape) {
+    switch (shape) {
+        case Shape::Palm:
+        case Shape::VegetablePatch:
+        case Shape::SolarArray:
+        case Shape::Shed:
+        case Shape::Recycler:
+        case Shape::Sprinkler:
+        case Shape::Rock:
+            return true;
+        default:
+            return false;
+    }
+}
+
+void AddOutsideScenery(GlbWriter& file, MaterialSet& m, const std::map<std::string, int>& nodes) {
+    Mesh& mesh = file.MeshOf(nodes.at(kOutsideNode));
+    const Rect& house = kHouseFootprint;
+    const std::vector<float> xs = GridLines(kIslandExtent, 200.0f, {house.x1, house.x2});
+    const std::vector<float> zs = GridLines(kIslandExtent, 200.0f, {house.z1, house.z2});
+    AddGround(m, xs, zs, &house, [&mesh](const char*) -> Mesh& { return mesh; });
+    AddSeaCells(mesh, m, 200.0f);
+    AddSkyDome(mesh, m);
+    AddGardenPath(mesh, m);
+    AddPad(mesh, m);
+    for (const ObjectSpec& o : Objects())
+        if (o.room == kIslandRoom && o.shape != Shape::None && SeenFromTheHouse(o.shape)) AddObjectShape(mesh, m, o);
+    AddPalms(mesh, m);
+}
+
 }  // namespace
 
 void BuildHouseMesh(GlbWriter& file) {
     MaterialSet m(file);
     const auto nodes = AddRoomNodes(file);
+    AddOutsideScenery(file, m, nodes);
     for (const HousePart& part : HouseParts())
         file.MeshOf(nodes.at(part.node))
             .Floor(m(part.floorMaterial), part.floor.x1, part.floor.z1, part.floor.x2, part.floor.z2, 0.0f, 80.0f);
@@ -232,9 +361,10 @@ void BuildIslandMesh(GlbWriter& file) {
     AddSea(file, m, nodes);
     AddSky(file, m, nodes);
     AddHouseOutside(file, m, nodes);
-    AddPad(file, m, nodes);
+    AddPad(file.MeshOf(nodes.at("pad")), m);
     AddJetty(file, m, nodes);
     AddObjectsOfRoom(file, m, nodes, kIslandRoom);
+    AddPalms(file.MeshOf(nodes.at("garden")), m);
     AddMaterialCarriers(file, m, nodes.at("materials"));
 }
 

@@ -11,6 +11,7 @@
 
 #include "characters.h"
 #include "layout.h"
+#include "music.h"
 #include "sounds.h"
 
 namespace kelvo::content {
@@ -86,7 +87,7 @@ struct Group {
 
 std::vector<Group> Groups() {
     std::vector<Group> groups;
-    for (const char* node : {"living", "kitchen", "utility", "hall", "bedroom", "guestroom", "roof"}) {
+    for (const char* node : {"living", "kitchen", "utility", "hall", "bedroom", "guestroom", "roof", kOutsideNode}) {
         Group g{std::string("house ") + node, {node}, {}};
         for (const ObjectSpec& o : Objects()) {
             if (o.room != kHouseRoom || o.kind == 2) continue;
@@ -233,6 +234,7 @@ std::string GeometrySource(const LifeSources& life) {
     std::vector<std::string> anims;
     for (const std::string& model : AnimatedModelNames()) files.push_back(model + ".bad");
     for (const SoundSpec& sound : Sounds()) files.push_back(sound.file);
+    for (const MusicTrack& music : MusicTracks()) files.push_back(music.file);
     // Books, the daily paper's name pattern, the splash picture and the sprite
     // materials of the background sprites below.
     for (const char* f :
@@ -258,9 +260,12 @@ std::string GeometrySource(const LifeSources& life) {
     for (size_t i = 0; i < anims.size(); ++i) s << "AnimName " << i + 1 << " " << Quote(anims[i]) << "\n";
 
     if (!LifeHas(life, R"(Header\s*\{)")) {
+        // The daytime tune plays first, when the life sources give it a `Music` record.
+        const bool hasStartMusic = LifeHas(life, R"(Music\s+)" + std::to_string(kStartMusicRecord) + R"(\b)");
         // The outdoor fog ends at 7500, so the far plane lies beyond it.
         s << "\nHeader {\n    StartRoom " << kHouseRoom << "\n    StartCamera 10\n    StartObject kelvo\n"
-          << "    StartMusic 0\n    StartVisZone " << ZoneAt(kHouseRoom, 0, 150) << "\n";
+          << "    StartMusic " << (hasStartMusic ? kStartMusicRecord : 0) << "\n    StartVisZone "
+          << ZoneAt(kHouseRoom, 0, 150) << "\n";
         if (LifeHas(life, R"(SceneScript\s+1\b)")) s << "    FallbackScene 1\n";
         if (LifeHas(life, R"(SceneScript\s+2\b)")) s << "    DefaultActionScene 2\n";
         if (LifeHas(life, R"(SpeechLine\s+1\b)")) s << "    QuitQuestionLine 1\n";

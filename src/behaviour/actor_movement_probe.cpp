@@ -118,11 +118,12 @@ void AvoidActors(MoveAttempt& move, float frontX, float frontZ, float leftX, flo
             move.nx = other.X - std::sin(theta + kSideStep) * kActorClearance;
             move.nz = other.Z - std::cos(theta + kSideStep) * kActorClearance;
             // The side step is not checked by the wall probes, which look
-            // ahead of the old position: a step aside that leaves every area
-            // (through the wall beside a porch, off the jetty) is not taken.
+            // ahead of the old position (and a walker in the room not on
+            // screen has no walls at all): a step aside that ends outside
+            // every area (through the wall beside a porch, off the jetty) is
+            // not taken, even when the walker already stands just off one.
             const int room = Object[actor.Object].Room;
-            if (FindArea(room, actor.X, actor.Y, actor.Z) != 0 && FindArea(room, move.nx, actor.Y, move.nz) == 0)
-                move.FallBack();
+            if (FindArea(room, move.nx, actor.Y, move.nz) == 0) move.FallBack();
             SayBlockedLine(move.actindex, b);
             const float tx = other.X - actor.SegmentTo[0];
             const float tz = other.Z - actor.SegmentTo[2];

@@ -23,9 +23,6 @@ bool IsQuitRequest(const char* text) {
 }  // namespace
 
 void SetupSubstituteVars() {}
-bool LoadDialogue(const char*, bool) {
-    return true;
-}
 void ReplyStep() {}
 
 void ProcessTypedLine() {

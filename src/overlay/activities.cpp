@@ -16,7 +16,6 @@ bool ComputerIsOpen() {
 void CloseComputer() {}
 void ComputerStep() {}
 void SetupWorldData() {}
-void LoadComputerFile() {}
 
 bool HuntRunning() {
     return false;

@@ -53,6 +53,9 @@ std::vector<MeshCase> MeshCases() {
         {"rollo.3dx", {"Z_HEAD"}, {"drone_03"}},
         {"brun.3dx", {"Z_HEAD"}, {"brun_06"}},
         {"craft.3dx", {"hull"}, {}},
+        {"crab.3dx", {"Z_HEAD", "claw_l", "claw_r", "legs_a", "legs_b"}, {}},
+        {"bird.3dx", {"Z_HEAD", "leg_l", "leg_r", "wing_l", "wing_r"}, {}},
+        {"turtle.3dx", {"Z_HEAD", "leg_fl", "leg_br"}, {"shell_01"}},
         {"shadow.3df", {}, {"shadow_01"}},
         {"ripple.3df", {}, {"fx_12"}},
         {"splash.3df", {}, {"fx_12", "fx_13"}},
@@ -99,13 +102,17 @@ std::string ReadText(const std::string& file) {
 
 TEST_F(GeneratedContent, AnimationFilesNameTheContractClipsWithinTheTimeline) {
     const std::vector<std::pair<std::string, std::vector<std::string>>> cases = {
-        {"kelvo", {"sleeping", "sit", "read", "type", "water", "fish", "eat"}},
-        {"grampa", {"sit", "rock", "sleeping"}},
-        {"pibbs", {"sleeping", "run", "beg"}},
-        {"rollo", {"charge", "work"}},
-        {"plodderhorn", {"graze", "lie"}},
-        {"dalmo", {"sit", "wave"}},
-        {"brun", {}},
+        {"kelvo", {"talk", "sleeping", "sit", "read", "type", "water", "fish", "eat"}},
+        {"grampa", {"talk", "sit", "rock", "sleeping"}},
+        {"pibbs", {"talk", "sleeping", "run", "beg"}},
+        {"rollo", {"talk", "charge", "work"}},
+        {"plodderhorn", {"talk", "graze", "lie"}},
+        {"dalmo", {"talk", "sit", "wave"}},
+        {"brun", {"talk"}},
+        // The critters never speak; the scripts play their own clips.
+        {"crab", {"snap", "sleeping"}},
+        {"bird", {"peck", "sleeping"}},
+        {"turtle", {"sleeping"}},
     };
     int slot = 500;
     for (const auto& [model, extra] : cases) {
@@ -113,7 +120,7 @@ TEST_F(GeneratedContent, AnimationFilesNameTheContractClipsWithinTheTimeline) {
         const std::string ani = ReadText(model + ".bad");
         EXPECT_NE(ani.find("\nmesh " + model + ".3dx\n"), std::string::npos);
         EXPECT_NE(ani.find("\nskeleton " + model + ".3dx\n"), std::string::npos);
-        std::vector<std::string> names = {"idle", "walk", "talk"};
+        std::vector<std::string> names = {"idle", "walk"};
         names.insert(names.end(), extra.begin(), extra.end());
         for (const std::string& name : names) EXPECT_NE(ani.find("\nanim " + name + "\n"), std::string::npos) << name;
 
@@ -154,6 +161,28 @@ TEST_F(GeneratedContent, WalkingMovesTheLegs) {
     QX_Animate(500, walk->first + (walk->last - walk->first) / 4);
     const qx::Vec3 swung = qx::PosedVertex(*object, *part, vertex);
     EXPECT_GT(std::fabs(swung.z - start.z), 3.0f);
+}
+
+// The critters are sized against the pet (40 high) and stay low-poly, so that
+// eleven of them on the beach cost little to draw.
+TEST_F(GeneratedContent, CrittersHaveTheirSizeAndFewTriangles) {
+    const struct {
+        const char* file;
+        float height;
+    } cases[] = {{"crab.3dx", 12.0f}, {"bird.3dx", 25.0f}, {"turtle.3dx", 20.0f}};
+    int slot = 600;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        ASSERT_EQ(QX_LoadObject(slot, c.file), 1);
+        float x1, y1, z1, x2, y2, z2;
+        QX_GetObjectBox(slot, &x1, &y1, &z1, &x2, &y2, &z2);
+        EXPECT_NEAR(std::fabs(y2 - y1), c.height, c.height * 0.2f);
+        EXPECT_NEAR(std::max(y1, y2), 0.0f, 1.0f) << "stands on the ground";
+        uint32_t indices = 0;
+        for (const qx::MeshPart& part : qx::FindObject(slot)->parts) indices += part.indexCount;
+        EXPECT_LT(indices / 3, 400u);
+        ++slot;
+    }
 }
 
 TEST_F(GeneratedContent, TheSameSourcesGiveTheSameBytes) {

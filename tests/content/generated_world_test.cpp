@@ -6,8 +6,11 @@
 
 #include "behaviour/area_graph.h"
 #include "behaviour/area_search.h"
+#include "critters.h"
 #include "generated_content.h"
 #include "layout.h"
+#include "runtime/main_loop.h"
+#include "runtime/run_state.h"
 #include "world/world_source.h"
 #include "world/world_tool.h"
 #include "world_text.h"
@@ -130,6 +133,33 @@ TEST_F(CompiledWorld, EveryAreaIsReachableFromEveryOtherInItsRoom) {
             }
         }
     }
+}
+
+// The tour and the character icons offer the residents, never the critters,
+// though the critters are out on the island all day.
+TEST_F(CompiledWorld, CrittersAreNeverOfferedToFollow) {
+    FollowActor = 1;
+    BuildSelectableActors();
+    const std::vector<int> offered(SelectableActors.actor + 1, SelectableActors.actor + 1 + SelectableActors.count);
+    const auto& critterModels = content::CritterModelNames();
+    int critters = 0;
+    for (const content::CharacterSpec& c : content::Characters()) {
+        SCOPED_TRACE(c.label);
+        const bool isCritter = std::count(critterModels.begin(), critterModels.end(), c.model) != 0;
+        const bool isOffered = std::count(offered.begin(), offered.end(), c.actor) != 0;
+        if (!isCritter) {
+            if (std::string(c.label) == "pibbs") {
+                EXPECT_TRUE(isOffered);
+            }
+            continue;
+        }
+        ++critters;
+        ASSERT_EQ(Actor[c.actor].Object, c.object);
+        EXPECT_TRUE(Object[c.object].Active);
+        EXPECT_EQ(Object[c.object].Room, content::kIslandRoom);
+        EXPECT_FALSE(isOffered);
+    }
+    EXPECT_EQ(critters, 11);
 }
 
 TEST_F(CompiledWorld, DoorsLeadIntoTheOtherRoomAndBack) {

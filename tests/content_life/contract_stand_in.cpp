@@ -64,7 +64,17 @@ constexpr ContractObject kObjects[] = {
     {43, "dalmo", 2, true},
     {44, "garden_path", 2, false},
     {45, "plodderhorn", 2, true},
+    {46, "crab_1", 2, true},
+    {47, "crab_2", 2, true},
+    {48, "crab_3", 2, true},
+    {49, "crab_4", 2, true},
     {50, "porch_bench", 2, false},
+    {51, "crab_5", 2, true},
+    {52, "bird_1", 2, true},
+    {53, "bird_2", 2, true},
+    {54, "bird_3", 2, true},
+    {55, "bird_4", 2, true},
+    {56, "turtle_1", 2, true},
     {57, "brun", 1, true},
     {58, "guest_lamp", 1, false},
     {59, "kitchen_counter", 1, false},
@@ -72,6 +82,7 @@ constexpr ContractObject kObjects[] = {
     {61, "shed_bench", 2, false},
     {62, "hover_craft", 2, false},
     {63, "bookshelf", 1, false},
+    {65, "turtle_2", 2, true},
     {69, "meadow_edge", 2, false},
     {70, "guest_bed", 1, false},
     {71, "solar_array", 2, false},
@@ -82,15 +93,26 @@ constexpr ContractObject kObjects[] = {
     {96, "recycler", 2, false},
 };
 
-constexpr const char* kCharacters[] = {"kelvo", "pibbs", "rollo", "grampa", "dalmo", "plodderhorn", "brun"};
+// Actors in number order; the critters are 7..17 and Brun is 18.
+struct ContractActor {
+    const char* label;
+    const char* model;
+};
+constexpr ContractActor kCharacters[] = {{"kelvo", "kelvo"},     {"pibbs", "pibbs"},     {"rollo", "rollo"},
+                                         {"grampa", "grampa"},   {"dalmo", "dalmo"},     {"plodderhorn", "plodderhorn"},
+                                         {"crab_1", "crab"},     {"crab_2", "crab"},     {"crab_3", "crab"},
+                                         {"crab_4", "crab"},     {"crab_5", "crab"},     {"bird_1", "bird"},
+                                         {"bird_2", "bird"},     {"bird_3", "bird"},     {"bird_4", "bird"},
+                                         {"turtle_1", "turtle"}, {"turtle_2", "turtle"}, {"brun", "brun"}};
 
-constexpr const char* kFiles[] = {"kelvo.bad",       "pibbs.bad", "rollo.bad",     "grampa.bad", "dalmo.bad",
-                                  "plodderhorn.bad", "brun.bad",  "bookclose.wav", "step.wav",   "door.wav",
-                                  "splash.wav",      "sea.wav",   "birds.wav",     "fire.wav",   "island.boo",
-                                  "recipes.boo",     "courier@",  "logo.jpg"};
+constexpr const char* kFiles[] = {"kelvo.bad",       "pibbs.bad",  "rollo.bad",    "grampa.bad",  "dalmo.bad",
+                                  "plodderhorn.bad", "brun.bad",   "crab.bad",     "bird.bad",    "turtle.bad",
+                                  "bookclose.wav",   "step.wav",   "door.wav",     "splash.wav",  "sea.wav",
+                                  "birds.wav",       "fire.wav",   "island.boo",   "recipes.boo", "courier@",
+                                  "logo.jpg",        "island.mid", "fireside.mid", "night.mid"};
 
-constexpr const char* kAnims[] = {"idle", "walk", "talk", "sleeping", "sit",    "read", "type",  "water", "fish",
-                                  "eat",  "rock", "run",  "beg",      "charge", "work", "graze", "lie",   "wave"};
+constexpr const char* kAnims[] = {"idle", "walk", "talk", "sleeping", "sit",  "read",  "type", "water", "fish", "eat",
+                                  "rock", "run",  "beg",  "charge",   "work", "graze", "lie",  "wave",  "snap", "peck"};
 
 const ContractObject* Find(int number) {
     for (const ContractObject& object : kObjects)
@@ -120,9 +142,9 @@ std::string ContractStandIn() {
     number = 0;
     for (const char* anim : kAnims) text += "AnimName " + std::to_string(++number) + " \"" + anim + "\"\n";
     number = 0;
-    for (const char* character : kCharacters)
-        text += "Actor " + std::to_string(++number) + " " + character + " {\n Object " + character +
-                "\n Scale 1\n AnimFile \"" + character + ".bad\"\n}\n";
+    for (const ContractActor& character : kCharacters)
+        text += "Actor " + std::to_string(++number) + " " + character.label + " {\n Object " + character.label +
+                "\n Scale 1\n AnimFile \"" + character.model + ".bad\"\n}\n";
     return text;
 }
 

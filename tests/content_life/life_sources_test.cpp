@@ -5,6 +5,7 @@
 // without drawing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <fstream>
@@ -48,8 +49,10 @@ struct Resident {
     const char* name;
     int objnr;
 };
-constexpr Resident kResidents[] = {{"kelvo", 1},   {"pibbs", 6},        {"rollo", 35},
-                                   {"grampa", 36}, {"plodderhorn", 45}, {"brun", 57}};
+constexpr Resident kResidents[] = {
+    {"kelvo", 1},   {"pibbs", 6},   {"rollo", 35},  {"grampa", 36},   {"plodderhorn", 45}, {"brun", 57},
+    {"crab_1", 46}, {"crab_2", 47}, {"crab_3", 48}, {"crab_4", 49},   {"crab_5", 51},      {"bird_1", 52},
+    {"bird_2", 53}, {"bird_3", 54}, {"bird_4", 55}, {"turtle_1", 56}, {"turtle_2", 65}};
 
 // Point in a convex quad given as four corners in order (either winding).
 bool InQuad(const QuadCorners& q, float x, float z) {
@@ -62,6 +65,14 @@ bool InQuad(const QuadCorners& q, float x, float z) {
         anyNegative |= cross < 0.0f;
     }
     return !(anyPositive && anyNegative);
+}
+
+// Point in an area box: the demo's boxes are level rectangles, their corners
+// written in grid order (x1 z1, x2 z1, x1 z2, x2 z2).
+bool InAreaBox(const QuadCorners& q, float x, float z) {
+    const auto [x1, x2] = std::minmax({q[0], q[2], q[4], q[6]});
+    const auto [z1, z2] = std::minmax({q[1], q[3], q[5], q[7]});
+    return x >= x1 && x <= x2 && z >= z1 && z <= z2;
 }
 
 class LifeSources : public ::testing::Test {
@@ -78,13 +89,42 @@ TEST_F(LifeSources, CheckCleanAgainstTheLayoutContract) {
 }
 
 // The geometry the content build generates, when this build tree has made it.
-TEST(LifeSourcesWithGeometry, CheckCleanWithTheGeneratedGeometry) {
-    const std::filesystem::path path = std::filesystem::path(KELVO_BINARY_DIR) / "content-files" / "geometry.kws";
-    if (!std::filesystem::exists(path)) GTEST_SKIP() << "no generated geometry in this build tree";
-    std::ifstream in(path, std::ios::binary);
-    std::vector<std::string> errors;
-    ASSERT_TRUE(CompileLifeWith(std::string(std::istreambuf_iterator<char>(in), {}), errors)) << Joined(errors);
+class LifeSourcesWithGeometry : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const std::filesystem::path path = std::filesystem::path(KELVO_BINARY_DIR) / "content-files" / "geometry.kws";
+        if (!std::filesystem::exists(path)) GTEST_SKIP() << "no generated geometry in this build tree";
+        std::ifstream in(path, std::ios::binary);
+        std::vector<std::string> errors;
+        ASSERT_TRUE(CompileLifeWith(std::string(std::istreambuf_iterator<char>(in), {}), errors)) << Joined(errors);
+    }
+};
+
+TEST_F(LifeSourcesWithGeometry, CheckCleanWithTheGeneratedGeometry) {
     EXPECT_EQ(Errors(CheckWorld()), "");
+}
+
+// Walks to written coordinates (the critters' short walks) end inside a
+// walkable area of their room, where path finding can reach them.
+TEST_F(LifeSourcesWithGeometry, WalksToCoordinatesEndInsideTheAreas) {
+    int walks = 0;
+    for (int s = 1; s <= ObjectScriptMax; ++s) {
+        const std::string& code = ObjectScript[s].Code;
+        for (int line = 1; line <= LineMax(ScriptKind::Object, ObjectScript[s]); ++line) {
+            const int pos = LineOffset(ScriptKind::Object, code, line);
+            if (OpcodeInfo(ScriptKind::Object, static_cast<uint8_t>(code[pos])).name != std::string("S_WALKTO"))
+                continue;
+            ++walks;
+            const int room = OperandInt(code, pos, 5);
+            const float x = OperandFloat(code, pos, 9), z = OperandFloat(code, pos, 25);
+            bool inside = false;
+            for (int b = 1; b <= AreaBoxRecordMax && !inside; ++b)
+                inside = AreaBox[b].Room == room && AreaBox[b].Active && InAreaBox(AreaBox[b].Quad, x, z);
+            EXPECT_TRUE(inside) << ObjectScript[s].Name << ", line " << line << ": room " << room << " at " << x << ", "
+                                << z;
+        }
+    }
+    EXPECT_GT(walks, 0);
 }
 
 // Numbers fixed by the program: the start-up camera, the hunt's end scripts,

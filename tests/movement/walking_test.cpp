@@ -156,6 +156,25 @@ TEST_F(MovementWorld, SideStepAroundAnotherActorStaysOnTheAreas) {
     });
 }
 
+// The same in the room not on screen, where no walls stop anyone, for a
+// walker already a little off the edge: each step aside would take it
+// further off, and two walkers pushing past each other would end far away.
+TEST_F(MovementWorld, SideStepJustOffTheEdgeInTheOtherRoomIsNotTaken) {
+    test::AddBox(2, 0, 0, 400, 40);
+    SetupAreas();
+    const int a = AddMover(1, 20, 43);
+    const int b = AddMover(1, 200, 43);
+    Object[Actor[a].Object].Room = 2;
+    Object[Actor[b].Object].Room = 2;
+    Actor[b].Radius = 15.0f;
+    Actor[a].WalkStep = 1;
+    WalkPath[a][1] = {20, 43, 2, 1, 0};
+    WalkPath[a][2] = {380, 43, 2, 1, 0};
+    WalkPathMax[a] = 2;
+    Actor[a].OnSegment = false;
+    RunFrames(33, 300, [&] { EXPECT_LT(Actor[a].Z, 50.0f) << "pushed off at " << Actor[a].X << ", " << Actor[a].Z; });
+}
+
 TEST_F(FlatRoom, SlidesAlongAnExclusionBoxInsteadOfEnteringIt) {
     AddExclusion(100, 150, 300, 200);
     const int a = AddMover(1, 120, 100, 4.0f);

@@ -72,7 +72,7 @@ TEST_F(WanderSoak, EveryCharacterKeepsWalkingInsideTheAreas) {
     EXPECT_EQ(run.text.find(" ! actor"), std::string::npos) << "a minute check found someone off the areas";
 
     const std::vector<CharacterFigures> figures = ReadSummary(run.text);
-    ASSERT_EQ(figures.size(), 7u) << run.text;
+    ASSERT_EQ(figures.size(), 18u) << run.text;  // the residents, Dalmo and eleven critters
     int roomChanges = 0;
     int away = 0;
     for (const CharacterFigures& c : figures) {
