@@ -146,6 +146,15 @@ void AvoidActors(MoveAttempt& move, float frontX, float frontZ, float leftX, flo
         }
         const float floor = QX_GetFloor(0, move.nx, ProbeStart(actor), move.nz);
         if (floor == kNoFloorY || (BlockedMaterial() && !actor.FreeFloor)) move.FallBack();
+    } else {
+        // In the room not on screen there are no walls: a walker cutting
+        // across from an area to a far waypoint would walk straight through
+        // a house. Its areas are all that keeps it out, so a step from an
+        // area to outside every area is not taken (the stuck handling then
+        // puts it on its way).
+        const int room = Object[actor.Object].Room;
+        if (FindArea(room, actor.X, actor.Y, actor.Z) != 0 && FindArea(room, move.nx, actor.Y, move.nz) == 0)
+            move.FallBack();
     }
 
     if (move.hits > 1) {

@@ -175,6 +175,26 @@ TEST_F(MovementWorld, SideStepJustOffTheEdgeInTheOtherRoomIsNotTaken) {
     RunFrames(33, 300, [&] { EXPECT_LT(Actor[a].Z, 50.0f) << "pushed off at " << Actor[a].X << ", " << Actor[a].Z; });
 }
 
+// Without walls (its room is not on screen) a walker heading for a waypoint
+// beyond the end of its area stops at the area's edge instead of walking on
+// through whatever the areas go round; the stuck handling then puts it at
+// the waypoint.
+TEST_F(MovementWorld, WalkerInTheOtherRoomStopsAtTheEdgeOfItsAreas) {
+    test::AddBox(2, 0, 0, 400, 40);
+    SetupAreas();
+    const int a = AddMover(1, 20, 20);
+    Object[Actor[a].Object].Room = 2;
+    Actor[a].WalkStep = 1;
+    WalkPath[a][1] = {20, 20, 2, 1, 0};
+    WalkPath[a][2] = {380, 200, 2, 1, 0};
+    WalkPathMax[a] = 2;
+    Actor[a].OnSegment = false;
+    RunFrames(33, 60, [&] {
+        const bool atSegmentEnd = Actor[a].X == 380.0f && Actor[a].Z == 200.0f;  // put there when stuck
+        EXPECT_TRUE(Actor[a].Z <= 41.0f || atSegmentEnd) << "walked off at " << Actor[a].X << ", " << Actor[a].Z;
+    });
+}
+
 TEST_F(FlatRoom, SlidesAlongAnExclusionBoxInsteadOfEnteringIt) {
     AddExclusion(100, 150, 300, 200);
     const int a = AddMover(1, 120, 100, 4.0f);
