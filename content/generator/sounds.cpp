@@ -124,6 +124,34 @@ std::vector<float> Fire() {
     return s;
 }
 
+// A page turning: a soft swish of filtered noise that swells and fades.
+std::vector<float> PageTurn() {
+    std::vector<float> s(static_cast<size_t>(kRate * 0.35f));
+    Noise n;
+    LowPass soft{0.25f};
+    for (size_t i = 0; i < s.size(); ++i) {
+        const float t = static_cast<float>(i) / static_cast<float>(s.size());
+        s[i] = soft(n.Next()) * 0.9f * std::sin(t * 3.14159f) * (1.0f - 0.5f * t);
+    }
+    return s;
+}
+
+// The computer's chime: two notes, rising when it starts and falling when it
+// shuts down.
+std::vector<float> Chime(bool rising) {
+    std::vector<float> s(static_cast<size_t>(kRate * 0.5f));
+    const float first = rising ? 660.0f : 990.0f, second = rising ? 990.0f : 495.0f;
+    for (size_t i = 0; i < s.size(); ++i) {
+        const float t = static_cast<float>(i) / kRate;
+        const float local = t < 0.15f ? t : t - 0.15f;
+        const float pitch = t < 0.15f ? first : second;
+        const float attack = std::min(1.0f, local * 200.0f);
+        s[i] = 0.35f * attack * std::exp(-local * 9.0f) *
+               (std::sin(kTwoPi * pitch * t) + 0.3f * std::sin(kTwoPi * 2.0f * pitch * t));
+    }
+    return s;
+}
+
 std::vector<uint8_t> EncodeWav(const std::vector<float>& samples) {
     std::vector<uint8_t> out;
     auto put32 = [&out](uint32_t v) {
@@ -155,9 +183,16 @@ std::vector<uint8_t> EncodeWav(const std::vector<float>& samples) {
 
 const std::vector<SoundSpec>& Sounds() {
     static const std::vector<SoundSpec> sounds = {
-        {"bookclose.wav", "the book shuts"},     {"step.wav", "a footstep"}, {"door.wav", "a door creaks and shuts"},
-        {"splash.wav", "a splash of water"},     {"sea.wav", "surf (loop)"}, {"birds.wav", "birdsong (loop)"},
+        {"bookclose.wav", "the book shuts"},
+        {"step.wav", "a footstep"},
+        {"door.wav", "a door creaks and shuts"},
+        {"splash.wav", "a splash of water"},
+        {"sea.wav", "surf (loop)"},
+        {"birds.wav", "birdsong (loop)"},
         {"fire.wav", "a crackling fire (loop)"},
+        {"bookpage.wav", "a page turns"},
+        {"compon.wav", "the computer starts"},
+        {"compoff.wav", "the computer shuts down"},
     };
     return sounds;
 }
@@ -178,6 +213,10 @@ bool WriteSound(const std::string& file, const std::string& path) {
         samples = Birds();
     else if (file == "fire.wav")
         samples = Fire();
+    else if (file == "bookpage.wav")
+        samples = PageTurn();
+    else if (file == "compon.wav" || file == "compoff.wav")
+        samples = Chime(file == "compon.wav");
     else
         return false;
     return WriteFileBytes(path, EncodeWav(samples));
