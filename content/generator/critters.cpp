@@ -7,30 +7,14 @@
 #include <numbers>
 
 #include "materials.h"
+#include "rig.h"
 
 namespace kelvo::content {
 
 namespace {
 
 constexpr float kPi = std::numbers::pi_v<float>;
-constexpr float kFps = 30.0f;
 constexpr Vec3 kDown{0.0f, 1.0f, 0.0f};
-
-Quat Mul(Quat a, Quat b) {
-    return {a.w * b.x + a.x * b.w + a.y * b.z - a.z * b.y, a.w * b.y - a.x * b.z + a.y * b.w + a.z * b.x,
-            a.w * b.z + a.x * b.y - a.y * b.x + a.z * b.w, a.w * b.w - a.x * b.x - a.y * b.y - a.z * b.z};
-}
-// Turning about x tips the front (-z) of a part down; about z with a negative
-// angle lifts its +x end.
-Quat RotX(float a) {
-    return AxisAngle({1, 0, 0}, a);
-}
-Quat RotY(float a) {
-    return AxisAngle({0, 1, 0}, a);
-}
-Quat RotZ(float a) {
-    return AxisAngle({0, 0, 1}, a);
-}
 
 float Wave(float t, float cycles = 1.0f) {
     return std::sin(2.0f * kPi * t * cycles);
@@ -40,64 +24,11 @@ float Swell(float t, float cycles = 1.0f) {
     return 0.5f * (1.0f - std::cos(2.0f * kPi * t * cycles));
 }
 
-struct Pose {
-    Vec3 offset;
-    Quat turn;
-};
-using PoseFunction = std::function<Pose(const std::string& clip, float t, const std::string& node)>;
-
-struct Clip {
-    const char* name;
-    int frames;
-};
-
-// Nodes by name with their rest offsets, and the clips laid one after the
-// other on the file's single timeline (the engine merges every animation of a
-// file), each sampled every second frame.
-class CritterRig {
-public:
-    explicit CritterRig(GlbWriter& file) : file_(file), materials_(file) {}
-    void Node(const std::string& name, const std::string& parent, Vec3 at) {
-        nodes_[name] = file_.AddNode(name, parent.empty() ? -1 : nodes_.at(parent), at);
-        rest_[name] = at;
-        order_.push_back(name);
-    }
-    Mesh& MeshOf(const std::string& name) { return file_.MeshOf(nodes_.at(name)); }
-    int Mat(const std::string& name) { return materials_(name); }
-    void Animate(const std::vector<Clip>& lengths, const PoseFunction& pose, std::vector<ClipSpec>& clips) {
-        std::map<std::string, std::vector<NodeKey>> keys;
-        for (const std::string& n : order_) keys[n].push_back({0.0f, rest_[n], {}});
-        int frame = 1;
-        for (const Clip& c : lengths) {
-            const int first = frame, last = frame + c.frames - 1;
-            clips.push_back({c.name, first, last, false});
-            file_.AddClip(c.name, first, last);
-            for (int f = first;; f = std::min(f + 2, last)) {
-                const float t = static_cast<float>(f - first) / static_cast<float>(c.frames - 1);
-                for (const std::string& n : order_) {
-                    const Pose p = pose(c.name, t, n);
-                    keys[n].push_back({static_cast<float>(f) / kFps, rest_[n] + p.offset, p.turn});
-                }
-                if (f == last) break;
-            }
-            frame = last + 2;
-        }
-        for (const std::string& n : order_) file_.AddKeys(nodes_.at(n), keys[n]);
-    }
-
-private:
-    GlbWriter& file_;
-    MaterialSet materials_;
-    std::map<std::string, int> nodes_;
-    std::map<std::string, Vec3> rest_;
-    std::vector<std::string> order_;
-};
-
 // ------------------------------------------------------------------ the crab
 // About 12 high. It faces +x, its claws and eye stalks that way, so that
 // walking towards -z (the heading) is a sideways scuttle.
 
-void BuildCrab(CritterRig& rig) {
+void BuildCrab(Rig& rig) {
     const int shell = rig.Mat("crab_01"), limbs = rig.Mat("crab_02"), dark = rig.Mat("dark_01");
     rig.Node("body", "", {});
     rig.Node("shell", "body", {0, -5.5f, 0});
@@ -166,7 +97,7 @@ Pose CrabPose(const std::string& clip, float t, const std::string& node) {
 // ------------------------------------------------------------- the shore bird
 // About 25 high: white with grey wings, an orange bill and legs.
 
-void BuildBird(CritterRig& rig) {
+void BuildBird(Rig& rig) {
     const int white = rig.Mat("bird_01"), grey = rig.Mat("bird_02"), beak = rig.Mat("beak_01");
     const int dark = rig.Mat("dark_01");
     rig.Node("body", "", {});
@@ -228,7 +159,7 @@ Pose BirdPose(const std::string& clip, float t, const std::string& node) {
 // ---------------------------------------------------------------- the turtle
 // About 20 high: a mottled green dome on four stumpy legs.
 
-void BuildTurtle(CritterRig& rig) {
+void BuildTurtle(Rig& rig) {
     const int shell = rig.Mat("shell_01"), skin = rig.Mat("turtle_01"), dark = rig.Mat("dark_01");
     rig.Node("body", "", {});
     rig.Node("shell", "body", {0, -6.0f, 0});
@@ -284,7 +215,7 @@ const std::vector<std::string>& CritterModelNames() {
 }
 
 bool BuildCritterModel(const std::string& base, GlbWriter& file, std::vector<ClipSpec>& clips) {
-    CritterRig rig(file);
+    Rig rig(file);
     clips.clear();
     if (base == "crab") {
         BuildCrab(rig);
