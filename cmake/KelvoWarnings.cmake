@@ -10,9 +10,6 @@ function(kelvo_library name)
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/engine/include)
+  # A layer links only the layers below it (docs/architecture.md).
   target_link_libraries(${name} PUBLIC ${ARGN})
-  # The subsystem libraries call each other in a cycle (the main loop calls
-  # every subsystem, and they read its state); repeating the cycle on the link
-  # line lets any link order resolve every symbol.
-  set_property(TARGET ${name} PROPERTY LINK_INTERFACE_MULTIPLICITY 4)
 endfunction()

@@ -13,16 +13,16 @@
 #include <string>
 #include <vector>
 
-#include "conversation/speech_slots.h"
+#include "bench_window.h"
+#include "camera/character_cameras.h"
+#include "core/run_state.h"
 #include "engine/glb_writer.h"
 #include "overlay/frame.h"
 #include "overlay/render_sprites.h"
-#include "bench_window.h"
 #include "platform/engine_binding.h"
-#include "runtime/character_cameras.h"
-#include "runtime/run_state.h"
 #include "world/anim_models.h"
 #include "world/room_lists.h"
+#include "world/speech_slots.h"
 #include "world/world_records.h"
 
 namespace {

@@ -4,9 +4,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "behaviour/area_graph.h"
 #include "behaviour/path_finding.h"
 #include "platform/engine_binding.h"
+#include "world/area_graph.h"
 #include "world/world_records.h"
 
 namespace kelvo {

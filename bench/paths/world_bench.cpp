@@ -7,7 +7,7 @@
 #include <cstdlib>
 
 #include "behaviour/path_finding.h"
-#include "runtime/run_state.h"
+#include "core/run_state.h"
 #include "sim_run.h"
 #include "sim_wander.h"
 

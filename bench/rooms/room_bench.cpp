@@ -11,12 +11,12 @@
 #include <filesystem>
 #include <string>
 
-#include "behaviour/area_graph.h"
+#include "core/run_state.h"
 #include "platform/bank.h"
 #include "platform/engine_binding.h"
 #include "platform/file_access.h"
-#include "runtime/run_state.h"
 #include "world/actors.h"
+#include "world/area_graph.h"
 #include "world/game_data.h"
 #include "world/room_background_cache.h"
 #include "world/room_loading.h"

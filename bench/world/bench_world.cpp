@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <string>
 
+#include "sample_world.h"
 #include "world/game_data.h"
-#include "world/sample_world.h"
 #include "world/world_records.h"
 #include "world/world_source.h"
 

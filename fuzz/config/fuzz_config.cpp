@@ -2,8 +2,8 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "core/config.h"
 #include "platform/engine_binding.h"
-#include "runtime/config.h"
 
 namespace kelvo {
 // The reader applies settings through the engine; the fuzz target has none.

@@ -1,8 +1,8 @@
 // Writes seed files for fuzz-world: the generated sample world and an empty world.
 #include <string>
 
+#include "sample_world.h"
 #include "world/game_data.h"
-#include "world/sample_world.h"
 
 int main(int argc, char** argv) {
     const std::string dir = argc > 1 ? argv[1] : ".";

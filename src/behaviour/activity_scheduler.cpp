@@ -8,11 +8,11 @@
 #include "behaviour/object_scripts_support.h"
 #include "behaviour/subsystem_hooks.h"
 #include "behaviour/walk_requests.h"
-#include "runtime/day_clock.h"
-#include "runtime/logging.h"
-#include "runtime/main_loop.h"
-#include "runtime/run_state.h"
+#include "core/logging.h"
+#include "core/random.h"
+#include "core/run_state.h"
 #include "world/date_window.h"
+#include "world/day_clock.h"
 #include "world/world_records.h"
 
 namespace kelvo {

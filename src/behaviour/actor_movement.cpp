@@ -6,15 +6,15 @@
 #include "behaviour/actor_movement_doors.h"
 #include "behaviour/actor_movement_probe.h"
 #include "behaviour/actor_movement_stuck.h"
-#include "behaviour/area_graph.h"
 #include "behaviour/behaviour.h"
 #include "behaviour/object_scripts.h"
 #include "behaviour/path_finding.h"
 #include "behaviour/scene_actions.h"
-#include "conversation/speech_slots.h"
+#include "core/run_state.h"
 #include "platform/engine_binding.h"
-#include "runtime/run_state.h"
 #include "world/anim_playback.h"
+#include "world/area_graph.h"
+#include "world/speech_slots.h"
 #include "world/world_records.h"
 
 namespace kelvo {

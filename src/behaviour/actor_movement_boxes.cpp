@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "behaviour/area_graph.h"
-#include "runtime/camera_triggers.h"
+#include "camera/camera_triggers.h"
+#include "world/area_graph.h"
 #include "world/room_lists.h"
 #include "world/world_records.h"
 

@@ -5,7 +5,7 @@
 #include "behaviour/behaviour.h"
 #include "behaviour/path_finding.h"
 #include "behaviour/walk_requests.h"
-#include "runtime/run_state.h"
+#include "core/run_state.h"
 #include "world/world_records.h"
 
 namespace kelvo {

@@ -4,11 +4,11 @@
 
 #include "behaviour/actor_movement.h"
 #include "behaviour/walk_requests.h"
-#include "conversation/speech_slots.h"
-#include "overlay/activities.h"
-#include "runtime/camera_triggers.h"
-#include "runtime/main_loop.h"
-#include "runtime/run_state.h"
+#include "camera/camera_triggers.h"
+#include "core/activities.h"
+#include "core/random.h"
+#include "core/run_state.h"
+#include "world/speech_slots.h"
 #include "world/world_records.h"
 
 namespace kelvo {

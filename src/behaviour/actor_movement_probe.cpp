@@ -1,16 +1,16 @@
 #include "behaviour/actor_movement_probe.h"
 
-#include "behaviour/area_graph.h"
+#include "world/area_graph.h"
 
 #include <cmath>
 
 #include "behaviour/actor_movement.h"
 #include "behaviour/actor_movement_boxes.h"
 #include "behaviour/actor_movement_encounters.h"
-#include "behaviour/area_graph.h"
+#include "camera/camera_triggers.h"
+#include "core/run_state.h"
 #include "platform/engine_binding.h"
-#include "runtime/camera_triggers.h"
-#include "runtime/run_state.h"
+#include "world/area_graph.h"
 #include "world/world_records.h"
 
 namespace kelvo {

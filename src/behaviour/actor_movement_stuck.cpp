@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "behaviour/actor_movement.h"
+#include "core/logging.h"
+#include "core/run_state.h"
 #include "platform/engine_binding.h"
-#include "runtime/logging.h"
-#include "runtime/run_state.h"
 #include "world/world_records.h"
 
 namespace kelvo {

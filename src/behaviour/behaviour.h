@@ -1,7 +1,7 @@
 // The behaviour subsystem as the main loop and the session end see it:
 // scheduler, script interpreters, actions, path finding, movement, zones.
 #pragma once
-#include "behaviour/area_graph.h"
+#include "world/area_graph.h"
 
 namespace kelvo {
 

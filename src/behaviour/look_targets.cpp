@@ -4,13 +4,13 @@
 #include <cmath>
 
 #include "behaviour/actor_movement.h"
-#include "behaviour/area_graph.h"
 #include "behaviour/behaviour.h"
-#include "conversation/conversation.h"
-#include "overlay/render_actors.h"
-#include "runtime/camera_triggers.h"
-#include "runtime/character_cameras.h"
-#include "runtime/run_state.h"
+#include "behaviour/behaviour_hooks.h"
+#include "camera/camera_triggers.h"
+#include "camera/character_cameras.h"
+#include "core/conversation_state.h"
+#include "core/run_state.h"
+#include "world/area_graph.h"
 #include "world/room_lists.h"
 #include "world/world_records.h"
 
@@ -74,7 +74,8 @@ void LookAtBoxes(int a) {
 
 void LookAtFreeCamera(int a) {
     ActorRecord& actor = Actor[a];
-    if (!ActorDrawn(a) || actor.Looking || actor.LookRange <= 0.0f) return;
+    const bool drawn = BehaviourHooks.ActorDrawn && BehaviourHooks.ActorDrawn(a);
+    if (!drawn || actor.Looking || actor.LookRange <= 0.0f) return;
     if (DistanceSquared(actor.X, actor.Z, FreeCamera.CamX, FreeCamera.CamZ) > actor.LookRange * actor.LookRange) return;
     LookAtPoint(actor, FreeCamera.CamX, FreeCamera.CamY, FreeCamera.CamZ, 0);
 }

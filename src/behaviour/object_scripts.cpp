@@ -9,14 +9,14 @@
 #include "behaviour/object_scripts_support.h"
 #include "behaviour/scene_scripts.h"
 #include "behaviour/walk_requests.h"
-#include "conversation/speech_slots.h"
+#include "core/logging.h"
+#include "core/random.h"
+#include "core/run_state.h"
 #include "platform/audio.h"
 #include "platform/engine_binding.h"
-#include "runtime/logging.h"
-#include "runtime/main_loop.h"
-#include "runtime/run_state.h"
 #include "world/actors.h"
 #include "world/room_lists.h"
+#include "world/speech_slots.h"
 
 namespace kelvo {
 namespace {

@@ -2,11 +2,11 @@
 
 #include "behaviour/scene_scripts.h"
 #include "behaviour/walk_requests.h"
-#include "conversation/speech_slots.h"
-#include "runtime/main_loop.h"
+#include "core/random.h"
 #include "world/actors.h"
 #include "world/anim_models.h"
 #include "world/anim_playback.h"
+#include "world/speech_slots.h"
 
 namespace kelvo {
 

@@ -1,11 +1,11 @@
 #include "behaviour/path_finding.h"
 
-#include "behaviour/area_graph.h"
 #include "behaviour/area_search.h"
 #include "behaviour/room_route.h"
+#include "core/logging.h"
+#include "core/run_state.h"
 #include "platform/engine_binding.h"
-#include "runtime/logging.h"
-#include "runtime/run_state.h"
+#include "world/area_graph.h"
 
 namespace kelvo {
 namespace {

@@ -3,7 +3,7 @@
 #pragma once
 #include <array>
 
-#include "behaviour/area_graph.h"
+#include "world/area_graph.h"
 
 namespace kelvo {
 

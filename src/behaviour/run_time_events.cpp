@@ -7,13 +7,13 @@
 #include "behaviour/object_scripts.h"
 #include "behaviour/object_scripts_support.h"
 #include "behaviour/synchronous_scenes.h"
+#include "core/logging.h"
+#include "core/random.h"
+#include "core/run_state.h"
 #include "platform/saved_state.h"
-#include "runtime/day_clock.h"
-#include "runtime/logging.h"
-#include "runtime/main_loop.h"
-#include "runtime/run_state.h"
 #include "world/conditions.h"
 #include "world/date_window.h"
+#include "world/day_clock.h"
 #include "world/world_records.h"
 
 namespace kelvo {

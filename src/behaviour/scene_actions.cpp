@@ -4,13 +4,13 @@
 
 #include "behaviour/game_state.h"
 #include "behaviour/object_scripts_support.h"
+#include "behaviour/picked_object.h"
 #include "behaviour/scene_scripts.h"
 #include "behaviour/walk_requests.h"
-#include "conversation/speech_slots.h"
-#include "overlay/picking.h"
-#include "overlay/render_state.h"
-#include "runtime/logging.h"
-#include "runtime/run_state.h"
+#include "core/logging.h"
+#include "core/render_state.h"
+#include "core/run_state.h"
+#include "world/speech_slots.h"
 
 namespace kelvo {
 namespace {

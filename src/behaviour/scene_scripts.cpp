@@ -7,10 +7,10 @@
 #include "behaviour/object_scripts_support.h"
 #include "behaviour/scene_actions.h"
 #include "behaviour/scene_scripts_ops.h"
-#include "overlay/render_state.h"
-#include "runtime/character_cameras.h"
-#include "runtime/logging.h"
-#include "runtime/run_state.h"
+#include "camera/character_cameras.h"
+#include "core/logging.h"
+#include "core/render_state.h"
+#include "core/run_state.h"
 #include "world/actors.h"
 
 namespace kelvo {

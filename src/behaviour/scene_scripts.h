@@ -102,8 +102,8 @@ inline std::array<ScriptAnimSlot, C_SCRIPTANIMMAX + 1> SceneScriptAnim = {};
 // The most recently started scene.
 inline int LastScene = 0;
 // The wait for a key (T_WAITKEY). The camera override is `CameraOverride` of
-// runtime/character_cameras.h, the cut-scene lock `CutsceneMode` and the
-// picture `PictureMode` of overlay/render_state.h.
+// camera/character_cameras.h, the cut-scene lock `CutsceneMode` and the
+// picture `PictureMode` of core/render_state.h.
 inline bool KeyWait = false;
 // The followed character's view set-up as it was when the last scene started
 // (or when a scene took the camera over); put back when a scene ends.

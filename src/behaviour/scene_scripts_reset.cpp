@@ -9,10 +9,10 @@
 #include "behaviour/scene_scripts.h"
 #include "behaviour/scene_triggers.h"
 #include "behaviour/time_variables.h"
-#include "conversation/speech_slots.h"
-#include "overlay/render_state.h"
-#include "runtime/character_cameras.h"
+#include "camera/character_cameras.h"
+#include "core/render_state.h"
 #include "world/room_hooks.h"
+#include "world/speech_slots.h"
 
 namespace kelvo {
 namespace {

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "behaviour/area_graph.h"
 #include "behaviour/game_state.h"
 #include "behaviour/object_scripts_support.h"
 #include "behaviour/scene_scripts.h"
-#include "runtime/camera_triggers.h"
-#include "runtime/run_state.h"
+#include "camera/camera_triggers.h"
+#include "core/run_state.h"
+#include "world/area_graph.h"
 #include "world/room_lists.h"
 
 namespace kelvo {

@@ -1,8 +1,8 @@
 #include "behaviour/synchronous_scenes.h"
 
 #include "behaviour/behaviour.h"
-#include "runtime/logging.h"
-#include "runtime/run_state.h"
+#include "core/logging.h"
+#include "core/run_state.h"
 
 namespace kelvo {
 namespace {

@@ -5,18 +5,19 @@
 
 #include "behaviour/activity_scheduler.h"
 #include "behaviour/behaviour.h"
+#include "behaviour/behaviour_hooks.h"
 #include "behaviour/object_scripts.h"
 #include "behaviour/object_scripts_support.h"
 #include "behaviour/run_time_events.h"
 #include "behaviour/subsystem_hooks.h"
 #include "behaviour/synchronous_scenes.h"
 #include "behaviour/time_words.h"
+#include "core/logging.h"
+#include "core/random.h"
+#include "core/render_state.h"
+#include "core/run_state.h"
 #include "host/clock.h"
-#include "overlay/render_state.h"
-#include "runtime/day_clock.h"
-#include "runtime/logging.h"
-#include "runtime/main_loop.h"
-#include "runtime/run_state.h"
+#include "world/day_clock.h"
 #include "world/room_bkg_sprites.h"
 #include "world/room_mad_files.h"
 #include "world/world_records.h"
@@ -172,8 +173,7 @@ void AdjustForNewActors() {
     }
     FollowActor = 1;
     FollowObject = ValidActorNr(1) ? Actor[1].Object : 0;
-    BuildSelectableActors();
-    if (CamMode == 0) ViewFollow();
+    if (BehaviourHooks.FollowReset) BehaviourHooks.FollowReset();
 }
 
 }  // namespace kelvo

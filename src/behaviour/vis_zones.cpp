@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "behaviour/area_graph.h"
 #include "behaviour/behaviour.h"
-#include "overlay/render_state.h"
+#include "camera/camera_triggers.h"
+#include "camera/character_cameras.h"
+#include "core/render_state.h"
+#include "core/run_state.h"
 #include "platform/engine_binding.h"
-#include "runtime/camera_triggers.h"
-#include "runtime/character_cameras.h"
-#include "runtime/run_state.h"
+#include "world/area_graph.h"
 #include "world/room_loading.h"
 #include "world/world_records.h"
 

@@ -3,14 +3,14 @@
 #include <cmath>
 #include <cstdio>
 
-#include "behaviour/area_graph.h"
 #include "behaviour/path_finding.h"
+#include "core/logging.h"
+#include "core/random.h"
+#include "core/run_state.h"
 #include "platform/engine_binding.h"
-#include "runtime/logging.h"
-#include "runtime/main_loop.h"
-#include "runtime/run_state.h"
 #include "world/actors.h"
 #include "world/anim_playback.h"
+#include "world/area_graph.h"
 #include "world/world_records.h"
 
 namespace kelvo {

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "overlay/activities.h"
-#include "runtime/input_state.h"
-#include "runtime/run_state.h"
+#include "core/activities.h"
+#include "core/input_state.h"
+#include "core/run_state.h"
 
 // The dialogue database, matching and replies arrive with the conversation
 // work; until then a typed line only understands the quit request.

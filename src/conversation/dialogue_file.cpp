@@ -3,9 +3,9 @@
 #include <climits>
 #include <optional>
 
+#include "core/logging.h"
+#include "core/run_state.h"
 #include "platform/bank.h"
-#include "runtime/logging.h"
-#include "runtime/run_state.h"
 
 namespace kelvo {
 

@@ -158,4 +158,9 @@ void UseRealClock() {
     virtualClock = VirtualClock{};
 }
 
+void UseWorldTimeZone() {
+    setenv("TZ", kWorldTimeZone, 1);
+    tzset();
+}
+
 }  // namespace kelvo::win

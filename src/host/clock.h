@@ -14,6 +14,11 @@ namespace kelvo::win {
 // on the island whatever the machine's own zone is.
 inline constexpr char kWorldTimeZone[] = "PST8PDT";
 
+// Local times from here on are the world's (Pacific) time, wherever the
+// machine is. InitTime does this too; the run record's start line, written
+// before it, calls it so that both lines of the record use the same zone.
+void UseWorldTimeZone();
+
 // Milliseconds since an arbitrary origin; wraps like a 32-bit counter.
 unsigned timeGetTime();
 

@@ -4,9 +4,9 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/logging.h"
+#include "core/run_state.h"
 #include "platform/file_access.h"
-#include "runtime/logging.h"
-#include "runtime/run_state.h"
 
 namespace kelvo {
 

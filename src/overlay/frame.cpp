@@ -1,16 +1,16 @@
 #include "overlay/frame.h"
 
-#include "overlay/activities.h"
+#include "camera/character_cameras.h"
+#include "core/activities.h"
+#include "core/render_state.h"
+#include "core/run_state.h"
 #include "overlay/effects_hooks.h"
 #include "overlay/pointer.h"
 #include "overlay/render_label.h"
 #include "overlay/render_scene.h"
 #include "overlay/render_sprites.h"
-#include "overlay/render_state.h"
 #include "overlay/text_overlay.h"
 #include "platform/engine_binding.h"
-#include "runtime/character_cameras.h"
-#include "runtime/run_state.h"
 #include "world/room_lists.h"
 
 namespace kelvo {

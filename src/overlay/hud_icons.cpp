@@ -2,9 +2,9 @@
 
 #include <cstdio>
 
-#include "overlay/activities.h"
+#include "core/activities.h"
+#include "core/run_state.h"
 #include "platform/engine_binding.h"
-#include "runtime/run_state.h"
 #include "world/world_records.h"
 
 namespace kelvo {

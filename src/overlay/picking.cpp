@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "overlay/activities.h"
+#include "camera/character_cameras.h"
+#include "core/activities.h"
+#include "core/input_state.h"
+#include "core/run_state.h"
 #include "platform/engine_binding.h"
-#include "runtime/character_cameras.h"
-#include "runtime/input_state.h"
-#include "runtime/run_state.h"
 #include "world/room_lists.h"
 
 namespace kelvo {

@@ -1,13 +1,9 @@
 // Pointer picking: which object lies under the mouse pointer.
 #pragma once
+#include "behaviour/picked_object.h"
 #include "world/world_records.h"
 
 namespace kelvo {
-
-// The object under the pointer (0 = none) and a copy of its record taken when
-// it was picked (record 0 when none).
-inline int PickedObject = 0;
-inline ObjectRecord PickedCopy;
 
 // Objects this far from the camera or farther are never picked.
 inline constexpr float kPickRange = 800.0f;

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
+#include "core/input_state.h"
 #include "overlay/render_floor.h"
 #include "platform/engine_binding.h"
-#include "runtime/input_state.h"
 #include "world/world_records.h"
 
 namespace kelvo {

@@ -3,12 +3,12 @@
 #include <cmath>
 #include <vector>
 
-#include "conversation/speech_slots.h"
+#include "camera/camera_aim.h"
+#include "core/run_state.h"
 #include "overlay/render_floor.h"
-#include "runtime/camera_aim.h"
 #include "platform/engine_binding.h"
-#include "runtime/day_clock.h"
-#include "runtime/run_state.h"
+#include "world/day_clock.h"
+#include "world/speech_slots.h"
 #include "world/world_records.h"
 
 namespace kelvo {

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <cstdio>
 
+#include "camera/character_cameras.h"
 #include "overlay/render_floor.h"
 #include "platform/engine_binding.h"
-#include "runtime/character_cameras.h"
 #include "world/room_lists.h"
 
 namespace kelvo {

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "overlay/render_state.h"
+#include "core/render_state.h"
 #include "platform/engine_binding.h"
 
 namespace kelvo {

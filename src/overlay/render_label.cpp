@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "conversation/speech_slots.h"
-#include "overlay/activities.h"
+#include "core/activities.h"
+#include "core/input_state.h"
+#include "core/render_state.h"
 #include "overlay/picking.h"
-#include "overlay/render_state.h"
 #include "platform/engine_binding.h"
-#include "runtime/input_state.h"
+#include "world/speech_slots.h"
 #include "world/world_records.h"
 
 namespace kelvo {

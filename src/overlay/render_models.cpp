@@ -2,11 +2,11 @@
 
 #include <cstdio>
 
+#include "core/run_state.h"
 #include "overlay/render_floor.h"
 #include "platform/engine_binding.h"
-#include "runtime/day_clock.h"
-#include "runtime/run_state.h"
 #include "world/anim_models.h"
+#include "world/day_clock.h"
 #include "world/world_records.h"
 
 namespace kelvo {

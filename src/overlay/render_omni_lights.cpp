@@ -1,9 +1,9 @@
 // The room's point lights (lamps, the fire, the porch lamp): every frame the
 // lights of the room whose owner is on, and whose trigger area (if any) holds
 // the followed character, take engine omni slots 1 to 7 in list order.
+#include "core/random.h"
 #include "overlay/effects_hooks.h"
 #include "platform/engine_binding.h"
-#include "runtime/main_loop.h"
 #include "world/room_lists.h"
 #include "world/world_records.h"
 

@@ -1,6 +1,10 @@
 #include "overlay/render_scene.h"
 
-#include "overlay/activities.h"
+#include "camera/character_cameras.h"
+#include "core/activities.h"
+#include "core/input_state.h"
+#include "core/render_state.h"
+#include "core/run_state.h"
 #include "overlay/effects_hooks.h"
 #include "overlay/hud_icons.h"
 #include "overlay/pointer.h"
@@ -8,13 +12,9 @@
 #include "overlay/render_book.h"
 #include "overlay/render_models.h"
 #include "overlay/render_sprites.h"
-#include "overlay/render_state.h"
 #include "overlay/render_text_slots.h"
 #include "overlay/text_overlay.h"
 #include "platform/engine_binding.h"
-#include "runtime/character_cameras.h"
-#include "runtime/input_state.h"
-#include "runtime/run_state.h"
 #include "world/world_records.h"
 
 namespace kelvo {

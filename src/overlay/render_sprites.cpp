@@ -1,7 +1,7 @@
 #include "overlay/render_sprites.h"
 
+#include "core/render_state.h"
 #include "overlay/render_floor.h"
-#include "overlay/render_state.h"
 #include "platform/engine_binding.h"
 
 namespace kelvo {

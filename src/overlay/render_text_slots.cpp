@@ -2,14 +2,14 @@
 
 #include <cmath>
 
-#include "conversation/speech_slots.h"
+#include "camera/character_cameras.h"
+#include "core/activities.h"
+#include "core/run_state.h"
 #include "overlay/effects_hooks.h"
-#include "overlay/activities.h"
 #include "overlay/render_actors.h"
 #include "overlay/text_overlay.h"
 #include "platform/engine_binding.h"
-#include "runtime/character_cameras.h"
-#include "runtime/run_state.h"
+#include "world/speech_slots.h"
 #include "world/world_records.h"
 
 namespace kelvo {

@@ -4,7 +4,6 @@
 #include "behaviour/pending_refresh.h"
 #include "overlay/effects_hooks.h"
 #include "overlay/render_sprites.h"
-#include "runtime/free_camera.h"
 #include "world/room_bkg_sprites.h"
 #include "world/room_hooks.h"
 #include "world/room_lists.h"
@@ -45,7 +44,6 @@ void InstallRoomHooks() {
     RoomHooks.DrawBkgSpriteEffect = DrawBkgSpriteEffect;
     RoomHooks.ClearScreenEffects = ClearScreenEffects;
     RoomHooks.SetRoomMaterialProperties = SetRoomMaterialProperties;
-    RoomHooks.ClearFreeCameraRequest = ClearFreeCameraRequest;
     // Bringing the followed actor's object up to its new place also carries
     // its own exclusion box along by the distance the actor was moved.
     RoomHooks.MoveActorExclusion = SyncActorObject;

@@ -11,8 +11,8 @@ void SubmitBkgSprite(int k);
 // One particle effect of background sprite entry k, at the sprite's place.
 void DrawBkgSpriteEffect(int k);
 
-// Fills the RoomHooks entries of the renderer, the free camera, the room
-// materials, the movement (the followed actor's own box) and the refresh.
+// Fills the RoomHooks entries of the renderer, the room materials, the
+// movement (the followed actor's own box) and the refresh.
 void InstallRoomHooks();
 
 }  // namespace kelvo

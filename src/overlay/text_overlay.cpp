@@ -4,12 +4,12 @@
 #include <cmath>
 #include <cstdio>
 
+#include "core/config.h"
+#include "core/input_state.h"
+#include "core/run_state.h"
 #include "overlay/frame.h"
 #include "platform/engine_binding.h"
-#include "runtime/config.h"
-#include "runtime/day_clock.h"
-#include "runtime/input_state.h"
-#include "runtime/run_state.h"
+#include "world/day_clock.h"
 #include "world/world_records.h"
 
 namespace kelvo {

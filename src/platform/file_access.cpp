@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "core/run_state.h"
 #include "platform/bank.h"
-#include "runtime/run_state.h"
 
 namespace kelvo {
 

@@ -1,7 +1,7 @@
 #include "runtime/camera_keys.h"
 
+#include "core/input_state.h"
 #include "host/virtual_keys.h"
-#include "runtime/input_state.h"
 
 namespace kelvo {
 

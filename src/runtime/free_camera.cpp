@@ -2,14 +2,14 @@
 
 #include <cmath>
 
-#include "overlay/activities.h"
+#include "camera/camera_aim.h"
+#include "camera/character_cameras.h"
+#include "core/activities.h"
+#include "core/input_state.h"
+#include "core/run_state.h"
 #include "platform/engine_binding.h"
-#include "runtime/camera_aim.h"
 #include "runtime/camera_control.h"
 #include "runtime/camera_keys.h"
-#include "runtime/character_cameras.h"
-#include "runtime/input_state.h"
-#include "runtime/run_state.h"
 #include "world/world_records.h"
 
 namespace kelvo {

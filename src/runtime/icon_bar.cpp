@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "runtime/input_state.h"
-#include "runtime/run_state.h"
+#include "core/input_state.h"
+#include "core/run_state.h"
 
 namespace kelvo {
 

@@ -7,7 +7,13 @@
 #include <exception>
 
 #include "behaviour/behaviour.h"
+#include "camera/character_cameras.h"
 #include "conversation/conversation.h"
+#include "core/activities.h"
+#include "core/config.h"
+#include "core/input_state.h"
+#include "core/logging.h"
+#include "core/run_state.h"
 #include "host/automation.h"
 #include "host/clock.h"
 #include "host/crash_guard.h"
@@ -15,27 +21,24 @@
 #include "host/process.h"
 #include "host/random.h"
 #include "host/window.h"
-#include "overlay/activities.h"
+#include "overlay/computer_file.h"
 #include "overlay/frame.h"
 #include "overlay/room_frame_hooks.h"
 #include "platform/audio.h"
 #include "platform/bank.h"
+#include "platform/config_reading.h"
 #include "platform/engine_binding.h"
 #include "platform/file_access.h"
 #include "platform/saved_state.h"
 #include "runtime/ambient_effects.h"
 #include "runtime/camera_control.h"
-#include "runtime/character_cameras.h"
-#include "runtime/config.h"
-#include "runtime/day_clock.h"
-#include "runtime/input_state.h"
-#include "runtime/logging.h"
+#include "runtime/layer_hooks.h"
 #include "runtime/progress.h"
-#include "runtime/run_state.h"
 #include "runtime/session_end.h"
 #include "runtime/window_input.h"
 #include "world/actors.h"
 #include "world/anim_models.h"
+#include "world/day_clock.h"
 #include "world/game_data.h"
 #include "world/room_bkg_sprites.h"
 #include "world/room_loading.h"
@@ -86,10 +89,6 @@ void AutomationAfterPass() {
 }
 
 }  // namespace
-
-int Rnd(int n) {
-    return n == 0 ? 0 : 1 + win::RandomValue() % n;
-}
 
 std::string JoinCommandLine(int argc, char** argv) {
     std::string line;
@@ -305,7 +304,7 @@ void InitializeHabi() {
     ClearInputState();
     ClearScriptSlots();
     ClearTextSlots();
-    InstallRoomHooks();
+    InstallLayerHooks();
 
     QX_FreeObject(1);
     QX_FreeObject(2);

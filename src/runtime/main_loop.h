@@ -2,6 +2,8 @@
 #pragma once
 #include <string>
 
+#include "core/random.h"
+
 namespace kelvo {
 
 // Process entry: start-up, then the main loop. Returns only when start-up fails
@@ -45,6 +47,4 @@ void RestoreView();
 void BuildSelectableActors();
 
 // Rnd(n): 1 + (generator value modulo n), 0 when n is 0.
-int Rnd(int n);
-
 }  // namespace kelvo

@@ -4,17 +4,17 @@
 
 #include "behaviour/scene_actions.h"
 #include "behaviour/walk_requests.h"
-#include "conversation/conversation.h"
-#include "overlay/activities.h"
+#include "core/activities.h"
+#include "core/conversation_state.h"
+#include "core/input_state.h"
+#include "core/logging.h"
+#include "core/run_state.h"
 #include "overlay/picking.h"
 #include "platform/engine_binding.h"
 #include "runtime/camera_keys.h"
 #include "runtime/free_camera.h"
 #include "runtime/icon_bar.h"
-#include "runtime/input_state.h"
-#include "runtime/logging.h"
 #include "runtime/main_loop.h"
-#include "runtime/run_state.h"
 #include "world/world_records.h"
 
 namespace kelvo {

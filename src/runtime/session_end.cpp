@@ -3,6 +3,8 @@
 #include <cstdio>
 
 #include "behaviour/behaviour.h"
+#include "core/logging.h"
+#include "core/run_state.h"
 #include "host/clock.h"
 #include "host/process.h"
 #include "host/window.h"
@@ -10,9 +12,7 @@
 #include "platform/engine_binding.h"
 #include "platform/file_access.h"
 #include "platform/saved_state.h"
-#include "runtime/day_clock.h"
-#include "runtime/logging.h"
-#include "runtime/run_state.h"
+#include "world/day_clock.h"
 
 namespace kelvo {
 

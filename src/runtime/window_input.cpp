@@ -3,24 +3,24 @@
 #include <cstdio>
 #include <cstring>
 
-#include "conversation/conversation.h"
+#include "behaviour/behaviour.h"
+#include "core/activities.h"
+#include "core/config.h"
+#include "core/conversation_state.h"
+#include "core/input_state.h"
+#include "core/run_state.h"
 #include "host/automation.h"
 #include "host/clock.h"
 #include "host/string_resources.h"
 #include "host/virtual_keys.h"
 #include "host/window.h"
-#include "overlay/activities.h"
 #include "platform/audio.h"
 #include "platform/engine_binding.h"
 #include "platform/file_access.h"
 #include "runtime/camera_control.h"
-#include "runtime/config.h"
-#include "runtime/day_clock.h"
-#include "runtime/input_state.h"
 #include "runtime/main_loop.h"
-#include "runtime/run_state.h"
 #include "runtime/session_end.h"
-#include "behaviour/behaviour.h"
+#include "world/day_clock.h"
 #include "world/room_loading.h"
 
 namespace kelvo {

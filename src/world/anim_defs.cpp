@@ -2,8 +2,8 @@
 
 #include <cstring>
 
+#include "core/logging.h"
 #include "platform/engine_binding.h"
-#include "runtime/logging.h"
 
 namespace kelvo {
 

@@ -1,6 +1,6 @@
 #include "world/anim_models.h"
 
-#include "runtime/logging.h"
+#include "core/logging.h"
 #include "world/actors.h"
 #include "world/anim_defs.h"
 #include "world/anim_playback.h"

@@ -2,8 +2,8 @@
 // content file, and reports go to the program's log.
 #include <string>
 
+#include "core/logging.h"
 #include "platform/file_access.h"
-#include "runtime/logging.h"
 #include "world/game_data.h"
 #include "world/world_report.h"
 

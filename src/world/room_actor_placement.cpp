@@ -1,12 +1,12 @@
 #include "world/room_actor_placement.h"
 
-#include "behaviour/behaviour.h"
+#include "core/random.h"
+#include "core/run_state.h"
 #include "platform/engine_binding.h"
 #include "platform/saved_state.h"
-#include "runtime/day_clock.h"
-#include "runtime/main_loop.h"
-#include "runtime/run_state.h"
 #include "world/anim_playback.h"
+#include "world/day_clock.h"
+#include "world/room_hooks.h"
 #include "world/room_lists.h"
 #include "world/world_records.h"
 
@@ -80,7 +80,7 @@ void PlaceActors() {
         PlaceActorAt(a, rows[static_cast<size_t>(Rnd(static_cast<int>(rows.size())) - 1)]);
     }
     if (!ValidActor(FollowActor)) return;
-    ShowVisZone(Actor[FollowActor].VisZone);
+    if (RoomHooks.ShowVisZone) RoomHooks.ShowVisZone(Actor[FollowActor].VisZone);
     FollowPlaceFlag = Actor[FollowActor].PlaceFlag;
 }
 

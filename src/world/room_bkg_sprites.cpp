@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "core/logging.h"
+#include "core/run_state.h"
 #include "platform/engine_binding.h"
-#include "runtime/logging.h"
-#include "runtime/run_state.h"
 #include "world/room_hooks.h"
 
 namespace kelvo {

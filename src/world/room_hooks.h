@@ -31,6 +31,11 @@ struct RoomLoadHooks {
     // sprite list (a plain sprite) or draws its particle effect once.
     void (*SubmitBkgSprite)(int k) = nullptr;
     void (*DrawBkgSpriteEffect)(int k) = nullptr;
+    // `PlaceActors`: the followed actor's visibility zone is shown.
+    void (*ShowVisZone)(int zone) = nullptr;
+    // `LoadNewRoom`, last: the character cameras start over in the new room;
+    // `follows` when the followed actor is the one that changed rooms.
+    void (*CamerasAfterRoomLoad)(bool follows) = nullptr;
 };
 
 inline RoomLoadHooks RoomHooks;

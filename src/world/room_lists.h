@@ -9,7 +9,7 @@
 // Two more per-room lists live with their owners: the room's models in
 // `RoomModel` / `RoomModelMax` (world/anim_models.h, in engine slot 1000 + k),
 // and the area boxes of each room in `AreaBoxMax` / `Area`
-// (behaviour/area_graph.h, built once at start-up by `SetupAreas`).
+// (world/area_graph.h, built once at start-up by `SetupAreas`).
 #pragma once
 #include <array>
 

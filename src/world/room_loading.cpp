@@ -3,13 +3,11 @@
 #include <cstdio>
 #include <string>
 
-#include "conversation/conversation.h"
+#include "core/config.h"
+#include "core/logging.h"
+#include "core/run_state.h"
 #include "platform/engine_binding.h"
 #include "platform/file_access.h"
-#include "runtime/character_cameras.h"
-#include "runtime/config.h"
-#include "runtime/logging.h"
-#include "runtime/run_state.h"
 #include "world/anim_models.h"
 #include "world/room_actor_placement.h"
 #include "world/room_background_cache.h"
@@ -19,6 +17,7 @@
 #include "world/room_mad_files.h"
 #include "world/room_meshes.h"
 #include "world/room_scr_lists.h"
+#include "world/speech_slots.h"
 #include "world/world_records.h"
 
 namespace kelvo {
@@ -207,14 +206,7 @@ void LoadNewRoom() {
 
     if (RoomHooks.ClearPendingRefresh) RoomHooks.ClearPendingRefresh();
     NewRoom = false;
-    ResetCharacterCameras();
-
-    if (follows && FollowActor < static_cast<int>(ViewSetup.size())) {
-        const CameraSetup& view = ViewSetup[FollowActor];
-        QX_SetFogColor(view.FogR, view.FogG, view.FogB);
-        QX_SetFarPlaneEx(view.FarA, view.FarB, ProjectionDepth);
-    }
-    UpdateOmniTriggers();
+    if (RoomHooks.CamerasAfterRoomLoad) RoomHooks.CamerasAfterRoomLoad(follows);
 }
 
 void SetMaterialScriptMatNums() {

@@ -1,9 +1,9 @@
 #include "world/room_mad_files.h"
 
+#include "core/logging.h"
 #include "platform/engine_binding.h"
 #include "platform/file_access.h"
-#include "runtime/day_clock.h"
-#include "runtime/logging.h"
+#include "world/day_clock.h"
 
 namespace kelvo {
 

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <numbers>
 
+#include "core/logging.h"
+#include "core/run_state.h"
 #include "platform/engine_binding.h"
-#include "runtime/logging.h"
-#include "runtime/run_state.h"
 #include "world/anim_defs.h"
 #include "world/anim_models.h"
 #include "world/anim_playback.h"

@@ -2,10 +2,10 @@
 
 #include <utility>
 
-#include "behaviour/area_graph.h"
+#include "core/logging.h"
+#include "core/run_state.h"
 #include "platform/engine_binding.h"
-#include "runtime/logging.h"
-#include "runtime/run_state.h"
+#include "world/area_graph.h"
 #include "world/room_lists.h"
 
 namespace kelvo {

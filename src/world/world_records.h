@@ -311,7 +311,7 @@ struct ObjectRecord {
     int Exclusion = 0;
     bool Shown = false;
     int Activity = 0;
-    // Colour stages (runtime/day_clock.h): when the object entered its current
+    // Colour stages (world/day_clock.h): when the object entered its current
     // stage `ColorIndex`, in calendar seconds; 0 = not stamped yet. Saved with the object.
     std::time_t ColorStamp = 0;
 };

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "core/run_state.h"
 #include "platform/bank.h"
-#include "runtime/run_state.h"
 #include "support/scratch_dir.h"
 
 namespace kelvo::test {

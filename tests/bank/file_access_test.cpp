@@ -6,9 +6,9 @@
 #include <string>
 
 #include "bank_fixture.h"
+#include "core/run_state.h"
 #include "platform/bank.h"
 #include "platform/file_access.h"
-#include "runtime/run_state.h"
 
 namespace kelvo {
 namespace {

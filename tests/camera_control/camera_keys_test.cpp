@@ -2,9 +2,9 @@
 
 #include <initializer_list>
 
+#include "core/input_state.h"
 #include "host/virtual_keys.h"
 #include "runtime/camera_keys.h"
-#include "runtime/input_state.h"
 
 namespace kelvo {
 namespace {

@@ -3,12 +3,12 @@
 #include <cmath>
 #include <string>
 
+#include "camera/character_cameras.h"
+#include "core/run_state.h"
 #include "platform/engine_binding.h"
 #include "runtime/camera_control.h"
 #include "runtime/camera_keys.h"
-#include "runtime/character_cameras.h"
 #include "runtime/free_camera.h"
-#include "runtime/run_state.h"
 #include "world/world_records.h"
 
 namespace kelvo {

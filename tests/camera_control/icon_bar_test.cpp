@@ -2,9 +2,9 @@
 
 #include <vector>
 
+#include "core/input_state.h"
+#include "core/run_state.h"
 #include "runtime/icon_bar.h"
-#include "runtime/input_state.h"
-#include "runtime/run_state.h"
 
 namespace kelvo {
 namespace {

@@ -2,15 +2,15 @@
 
 #include <string>
 
+#include "camera/character_cameras.h"
+#include "core/input_state.h"
+#include "core/run_state.h"
 #include "host/virtual_keys.h"
 #include "platform/engine_binding.h"
 #include "runtime/camera_control.h"
 #include "runtime/camera_keys.h"
-#include "runtime/character_cameras.h"
 #include "runtime/icon_bar.h"
-#include "runtime/input_state.h"
 #include "runtime/pointer_actions.h"
-#include "runtime/run_state.h"
 #include "world/world_records.h"
 
 namespace kelvo {

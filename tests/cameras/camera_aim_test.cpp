@@ -3,7 +3,7 @@
 #include <cmath>
 #include <ostream>
 
-#include "runtime/camera_aim.h"
+#include "camera/camera_aim.h"
 
 namespace kelvo {
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "camera/camera_areas.h"
 #include "camera_world.h"
-#include "runtime/camera_areas.h"
 
 namespace kelvo {
 namespace {

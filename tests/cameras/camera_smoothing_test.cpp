@@ -2,9 +2,9 @@
 
 #include <cmath>
 
+#include "camera/camera_aim.h"
+#include "camera/camera_smoothing.h"
 #include "camera_world.h"
-#include "runtime/camera_aim.h"
-#include "runtime/camera_smoothing.h"
 
 namespace kelvo {
 namespace {

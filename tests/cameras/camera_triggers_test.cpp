@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "camera/camera_triggers.h"
 #include "camera_world.h"
-#include "runtime/camera_triggers.h"
 
 namespace kelvo {
 namespace {

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "camera/character_cameras.h"
 #include "conversation/conversation.h"
+#include "core/run_state.h"
 #include "platform/engine_binding.h"
-#include "runtime/character_cameras.h"
-#include "runtime/run_state.h"
 #include "world/room_lists.h"
 #include "world/room_scr_lists.h"
 #include "world/world_records.h"

@@ -5,7 +5,7 @@
 #include <ctime>
 
 #include "host/clock.h"
-#include "runtime/day_clock.h"
+#include "world/day_clock.h"
 #include "world/world_records.h"
 
 namespace kelvo {

@@ -3,10 +3,10 @@
 
 #include <string>
 
+#include "core/run_state.h"
 #include "platform/bank.h"
-#include "runtime/day_clock.h"
-#include "runtime/run_state.h"
 #include "scratch_dir.h"
+#include "world/day_clock.h"
 
 namespace kelvo {
 namespace {

@@ -3,7 +3,7 @@
 
 #include <ctime>
 
-#include "runtime/day_clock.h"
+#include "world/day_clock.h"
 
 namespace kelvo {
 namespace {

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "core/run_state.h"
 #include "overlay/computer_file.h"
 #include "platform/bank.h"
-#include "runtime/run_state.h"
 #include "scratch_dir.h"
 
 namespace kelvo {

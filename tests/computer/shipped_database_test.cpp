@@ -14,8 +14,8 @@
 
 #include "computer_pictures.h"
 #include "content_writer.h"
+#include "core/run_state.h"
 #include "overlay/computer_file.h"
-#include "runtime/run_state.h"
 #include "scratch_dir.h"
 
 namespace kelvo {

@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "behaviour/area_graph.h"
 #include "behaviour/area_search.h"
+#include "core/run_state.h"
 #include "critters.h"
 #include "generated_content.h"
 #include "layout.h"
 #include "runtime/main_loop.h"
-#include "runtime/run_state.h"
+#include "world/area_graph.h"
 #include "world/world_source.h"
 #include "world/world_tool.h"
 #include "world_text.h"

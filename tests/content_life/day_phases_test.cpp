@@ -7,8 +7,8 @@
 #include <iterator>
 #include <string>
 
-#include "runtime/day_clock.h"
 #include "scratch_dir.h"
+#include "world/day_clock.h"
 
 namespace kelvo {
 namespace {

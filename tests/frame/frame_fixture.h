@@ -9,20 +9,20 @@
 #include <string>
 #include <vector>
 
-#include "conversation/speech_slots.h"
-#include "scratch_dir.h"
+#include "camera/character_cameras.h"
+#include "core/input_state.h"
+#include "core/render_state.h"
+#include "core/run_state.h"
 #include "overlay/hud_icons.h"
 #include "overlay/picking.h"
 #include "overlay/render_actors.h"
 #include "overlay/render_sprites.h"
-#include "overlay/render_state.h"
 #include "platform/engine_binding.h"
-#include "runtime/character_cameras.h"
-#include "runtime/day_clock.h"
-#include "runtime/input_state.h"
-#include "runtime/run_state.h"
+#include "scratch_dir.h"
 #include "world/anim_models.h"
+#include "world/day_clock.h"
 #include "world/room_lists.h"
+#include "world/speech_slots.h"
 #include "world/world_records.h"
 
 namespace kelvo::test {

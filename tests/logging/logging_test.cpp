@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "core/logging.h"
 #include "host/clock.h"
-#include "runtime/day_clock.h"
-#include "runtime/logging.h"
 #include "support/scratch_dir.h"
+#include "world/day_clock.h"
 
 namespace kelvo {
 namespace {
@@ -252,7 +252,7 @@ TEST(RunRecord, StartAndEndLinesUseTheSameTimeZone) {
     tzset();
     win::SetVirtualClock(0, 1780329600, 33);  // 2026-06-01 16:00 UTC
     RunRecordStart();
-    UseWorldTimeZone();  // as the clock set-up does after the start line
+    win::UseWorldTimeZone();  // as the clock set-up does after the start line
     RunRecordEnd();
     win::UseRealClock();
     const std::vector<std::string> lines = SplitLines(dir.Read("run.txt"));

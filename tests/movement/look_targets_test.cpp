@@ -4,11 +4,12 @@
 
 #include "behaviour/behaviour.h"
 #include "behaviour/look_targets.h"
+#include "camera/character_cameras.h"
 #include "conversation/conversation.h"
+#include "core/run_state.h"
 #include "overlay/render_actors.h"
 #include "paths/path_world.h"
-#include "runtime/character_cameras.h"
-#include "runtime/run_state.h"
+#include "runtime/layer_hooks.h"
 #include "world/room_lists.h"
 
 namespace kelvo {
@@ -107,6 +108,7 @@ TEST_F(LookTargets, FreeCameraDrawsTheLookOfDrawnActorsInRange) {
     Actor[hidden].Y = -1000;  // out of every height test: it looks at nobody else
     Actor[near].Y = -2000;
     for (int a : {near, far}) DrawStateOf(a).Drawn = true;
+    InstallLayerHooks();  // the look rules learn who was drawn from the renderer, as in the program
     CamMode = 1;
     FreeCamera.CamX = 50, FreeCamera.CamY = -80, FreeCamera.CamZ = 0;
     UpdateLookTargets();

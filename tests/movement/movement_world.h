@@ -12,11 +12,11 @@
 #include "behaviour/actor_movement_stuck.h"
 #include "behaviour/behaviour.h"
 #include "behaviour/walk_requests.h"
+#include "core/run_state.h"
 #include "engine/glb_writer.h"
 #include "paths/path_world.h"
 #include "platform/engine_binding.h"
 #include "runtime/engine_fixture.h"
-#include "runtime/run_state.h"
 #include "scratch_dir.h"
 #include "world/room_lists.h"
 

@@ -4,10 +4,10 @@
 
 #include "behaviour/behaviour.h"
 #include "behaviour/vis_zones.h"
+#include "camera/character_cameras.h"
+#include "core/render_state.h"
+#include "core/run_state.h"
 #include "paths/path_world.h"
-#include "overlay/render_state.h"
-#include "runtime/character_cameras.h"
-#include "runtime/run_state.h"
 #include "world/room_loading.h"
 
 namespace kelvo {

@@ -3,12 +3,12 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include "behaviour/area_graph.h"
 #include "behaviour/area_search.h"
 #include "behaviour/path_finding.h"
 #include "behaviour/room_route.h"
-#include "runtime/run_state.h"
+#include "core/run_state.h"
 #include "world/actors.h"
+#include "world/area_graph.h"
 #include "world/world_records.h"
 
 namespace kelvo::test {

@@ -12,6 +12,7 @@
 #include "overlay/render_sprites.h"
 #include "overlay/room_frame_hooks.h"
 #include "room_world.h"
+#include "runtime/layer_hooks.h"
 #include "runtime/free_camera.h"
 #include "world/room_bkg_sprites.h"
 #include "world/room_loading.h"
@@ -84,7 +85,7 @@ protected:
         sign.Material = test::AddFileName("sign");
         CurrentRoom = 1;
 
-        InstallRoomHooks();
+        InstallLayerHooks();
         FrameSprites = {};
         FrameSpriteCount = 0;
         MaterialProperties.clear();

@@ -9,14 +9,14 @@
 #include <string>
 #include <vector>
 
+#include "core/config.h"
+#include "core/run_state.h"
 #include "engine/glb_writer.h"
 #include "platform/engine_binding.h"
 #include "platform/saved_state.h"
-#include "runtime/config.h"
-#include "runtime/day_clock.h"
 #include "runtime/engine_fixture.h"
-#include "runtime/run_state.h"
 #include "scratch_dir.h"
+#include "world/day_clock.h"
 #include "world/room_background_cache.h"
 #include "world/room_hooks.h"
 #include "world/room_lists.h"

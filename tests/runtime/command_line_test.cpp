@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "core/run_state.h"
 #include "runtime/main_loop.h"
-#include "runtime/run_state.h"
 
 namespace kelvo {
 namespace {

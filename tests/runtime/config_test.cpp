@@ -3,10 +3,11 @@
 #include <cstdio>
 #include <string>
 
+#include "core/config.h"
+#include "core/config_writer.h"
+#include "core/run_state.h"
 #include "engine_fixture.h"
-#include "runtime/config.h"
-#include "runtime/config_writer.h"
-#include "runtime/run_state.h"
+#include "platform/config_reading.h"
 #include "scratch_dir.h"
 
 namespace kelvo {

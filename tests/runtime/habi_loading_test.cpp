@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "core/run_state.h"
 #include "platform/bank.h"
-#include "runtime/run_state.h"
 #include "scratch_dir.h"
 #include "world/game_data.h"
 #include "world/world_records.h"

@@ -4,14 +4,14 @@
 #include <string>
 
 #include "conversation/conversation.h"
+#include "core/config.h"
+#include "core/input_state.h"
+#include "core/run_state.h"
 #include "engine_fixture.h"
 #include "host/virtual_keys.h"
-#include "runtime/config.h"
-#include "runtime/day_clock.h"
-#include "runtime/input_state.h"
-#include "runtime/run_state.h"
 #include "runtime/window_input.h"
 #include "scratch_dir.h"
+#include "world/day_clock.h"
 
 namespace kelvo {
 namespace {

@@ -29,8 +29,8 @@ TEST(LoadingBar, DollarsFollowTheShareOfStepsDone) {
 }  // namespace
 }  // namespace kelvo
 
+#include "core/run_state.h"
 #include "platform/file_access.h"
-#include "runtime/run_state.h"
 
 namespace kelvo {
 namespace {

@@ -2,13 +2,13 @@
 
 #include <string>
 
+#include "core/logging.h"
+#include "core/run_state.h"
 #include "engine_fixture.h"
 #include "host/clock.h"
-#include "runtime/day_clock.h"
-#include "runtime/logging.h"
-#include "runtime/run_state.h"
 #include "runtime/session_end.h"
 #include "scratch_dir.h"
+#include "world/day_clock.h"
 
 namespace kelvo {
 namespace {

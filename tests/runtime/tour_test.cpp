@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "core/input_state.h"
+#include "core/run_state.h"
 #include "engine_fixture.h"
 #include "host/random.h"
-#include "runtime/input_state.h"
 #include "runtime/main_loop.h"
-#include "runtime/run_state.h"
 #include "runtime/window_input.h"
 #include "world_fixture.h"
 

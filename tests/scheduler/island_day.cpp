@@ -11,10 +11,10 @@
 
 #include "behaviour/object_scripts.h"
 #include "behaviour/scene_scripts.h"
-#include "conversation/speech_slots.h"
-#include "runtime/run_state.h"
+#include "core/run_state.h"
 #include "sim_options.h"
 #include "sim_run.h"
+#include "world/speech_slots.h"
 #include "world/world_records.h"
 
 namespace {

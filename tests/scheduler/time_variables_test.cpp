@@ -1,6 +1,6 @@
 // The clock update and the half-hourly refresh.
 #include "behaviour/time_words.h"
-#include "overlay/render_state.h"
+#include "core/render_state.h"
 #include "scheduler_world.h"
 
 namespace kelvo::test {

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "sample_world.h"
 #include "support/scratch_dir.h"
 #include "world/game_data.h"
-#include "world/sample_world.h"
 #include "world/value_io.h"
 #include "world/world_records.h"
 #include "world/world_report.h"

@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "sample_world.h"
 #include "support/scratch_dir.h"
 #include "world/game_data.h"
-#include "world/sample_world.h"
 #include "world/world_records.h"
 #include "world_file_helpers.h"
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "sample_world.h"
 #include "world/game_data.h"
-#include "world/sample_world.h"
 #include "world/value_io.h"
 #include "world/world_records.h"
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "sample_world.h"
 #include "world/game_data.h"
-#include "world/sample_world.h"
 #include "world/world_records.h"
 #include "world/world_source.h"
 #include "world_file_helpers.h"

@@ -8,8 +8,8 @@
 #include <cstring>
 #include <string>
 
-#include "runtime/config.h"
-#include "runtime/config_writer.h"
+#include "core/config.h"
+#include "core/config_writer.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 #include <cmath>
 
 #include "behaviour/actor_movement_encounters.h"
-#include "behaviour/area_graph.h"
 #include "behaviour/object_scripts.h"
 #include "behaviour/path_finding.h"
 #include "behaviour/walk_requests.h"
 #include "runtime/main_loop.h"
+#include "world/area_graph.h"
 #include "world/room_hooks.h"
 #include "world/world_records.h"
 

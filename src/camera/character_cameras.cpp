@@ -1,7 +1,7 @@
-#include "runtime/character_cameras.h"
+#include "camera/character_cameras.h"
 
+#include "core/run_state.h"
 #include "platform/engine_binding.h"
-#include "runtime/run_state.h"
 
 namespace kelvo {
 
@@ -69,6 +69,16 @@ void CutToFollowedCamera() {
     FreeCamera = view;
     FreeCameraFloor = QX_GetFloor(0, view.CamX, view.CamY - 10.0f, view.CamZ);
     QX_SetFarPlaneEx(view.FarA, view.FarB, ProjectionDepth);
+}
+
+void CamerasAfterRoomLoad(bool follows) {
+    ResetCharacterCameras();
+    if (follows && FollowActor < static_cast<int>(ViewSetup.size())) {
+        const CameraSetup& view = ViewSetup[FollowActor];
+        QX_SetFogColor(view.FogR, view.FogG, view.FogB);
+        QX_SetFarPlaneEx(view.FarA, view.FarB, ProjectionDepth);
+    }
+    UpdateOmniTriggers();
 }
 
 }  // namespace kelvo

@@ -1,4 +1,4 @@
-#include "runtime/logging.h"
+#include "core/logging.h"
 
 #include <cstdarg>
 #include <cstdio>
@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "host/clock.h"
-#include "runtime/day_clock.h"
 
 namespace kelvo {
 
@@ -152,7 +151,7 @@ std::string RunRecordEndLine(const std::tm& now) {
 }
 
 void RunRecordStart() {
-    UseWorldTimeZone();
+    win::UseWorldTimeZone();
     AppendToFile(kRunFile, RunRecordStartLine(LocalNow()).c_str());
 }
 

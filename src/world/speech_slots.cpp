@@ -1,14 +1,12 @@
-#include "conversation/speech_slots.h"
-
-#include "conversation/conversation.h"
+#include "world/speech_slots.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cstring>
 #include <vector>
 
+#include "core/run_state.h"
 #include "platform/engine_binding.h"
-#include "runtime/run_state.h"
 #include "world/actors.h"
 #include "world/anim_playback.h"
 #include "world/world_records.h"
@@ -49,8 +47,8 @@ void HeadOnScreen(const ActorRecord& actor, float& x, float& y) {
     y = ScreenH > 0 ? sy * kLayoutH / static_cast<float>(ScreenH) : sy;
 }
 
-// The text colour of a character: its actor code (the code the transcript names
-// it by) when that is a colour of the table, else colour 1.
+// The text colour of a character: its actor code when that is a colour of the
+// table, else colour 1, so a code outside the table never reads past it.
 int ColourOf(const ActorRecord& actor) {
     return actor.Line2 >= 1 && actor.Line2 <= C_TEXTCOLORS ? actor.Line2 : 1;
 }

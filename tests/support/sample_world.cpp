@@ -1,4 +1,4 @@
-#include "world/sample_world.h"
+#include "sample_world.h"
 
 #include <string>
 

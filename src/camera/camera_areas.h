@@ -1,6 +1,6 @@
 // The per-frame area checks of the characters: the walk-effect box each one
 // stands in, and the triggered omni lights (the routines are declared in
-// runtime/character_cameras.h).
+// camera/character_cameras.h).
 #pragma once
 #include "world/world_records.h"
 

@@ -71,11 +71,6 @@ void ApplyDataValLine(const char* line);
 // HoursAway and TimeMask.
 void InitTime();
 
-// Local times from here on are the world's (Pacific) time, wherever the
-// machine is. InitTime does this too; the run record's start line, written
-// before it, calls it so that both lines of the record use the same zone.
-void UseWorldTimeZone();
-
 // Day phase (1..4) and time-of-day mask of a local time, by its hour.
 int PhaseOf(const std::tm& tm);
 int TimeMaskOf(const std::tm& tm);

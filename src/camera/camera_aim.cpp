@@ -1,4 +1,4 @@
-#include "runtime/camera_aim.h"
+#include "camera/camera_aim.h"
 
 #include <algorithm>
 #include <cmath>

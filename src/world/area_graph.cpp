@@ -1,10 +1,10 @@
-#include "behaviour/area_graph.h"
+#include "world/area_graph.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "runtime/logging.h"
-#include "runtime/run_state.h"
+#include "core/logging.h"
+#include "core/run_state.h"
 #include "world/actors.h"
 
 namespace kelvo {

@@ -1,4 +1,4 @@
-#include "runtime/config_writer.h"
+#include "core/config_writer.h"
 
 namespace kelvo {
 

@@ -1,12 +1,12 @@
-#include "runtime/camera_areas.h"
+#include "camera/camera_areas.h"
 
 #include <cmath>
 
-#include "behaviour/area_graph.h"
-#include "runtime/camera_triggers.h"
-#include "runtime/camera_types.h"
-#include "runtime/character_cameras.h"
-#include "runtime/run_state.h"
+#include "camera/camera_triggers.h"
+#include "camera/camera_types.h"
+#include "camera/character_cameras.h"
+#include "core/run_state.h"
+#include "world/area_graph.h"
 #include "world/room_lists.h"
 
 namespace kelvo {

@@ -1,13 +1,13 @@
-#include "runtime/camera_types.h"
+#include "camera/camera_types.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "conversation/conversation.h"
+#include "camera/camera_aim.h"
+#include "camera/character_cameras.h"
+#include "core/conversation_state.h"
+#include "core/run_state.h"
 #include "platform/engine_binding.h"
-#include "runtime/camera_aim.h"
-#include "runtime/character_cameras.h"
-#include "runtime/run_state.h"
 #include "world/world_records.h"
 
 namespace kelvo {

@@ -1,10 +1,9 @@
-#include "runtime/config.h"
+#include "core/config.h"
 
 #include <cctype>
 #include <cstring>
 
-#include "platform/engine_binding.h"
-#include "runtime/run_state.h"
+#include "core/run_state.h"
 
 namespace kelvo {
 
@@ -73,28 +72,6 @@ Settings ParseConfig(std::FILE* file) {
         }
     }
     return settings;
-}
-
-bool ReadConfig() {
-    Config = Settings{};
-    ScreenW = ScreenH = 0;
-    std::FILE* file = std::fopen("config.ini", "rb");
-    if (!file) return false;
-    Config = ParseConfig(file);
-    std::fclose(file);
-
-    QX_SetHardware(Config.Hardware);
-    if (Config.Triple) QX_Enable(11);
-    if (!Config.Fogging) QX_Enable(5);
-    if (!Config.Bilinear) QX_Enable(6);
-    if (!Config.Overlay) QX_Enable(20);
-    if (Config.Mipmap) QX_Enable(22);
-
-    ScreenW = Config.Width;
-    ScreenH = Config.Height;
-    MenuLineHeight = 24;
-    SpeechLineHeight = 20;
-    return true;
 }
 
 }  // namespace kelvo

@@ -45,6 +45,9 @@ void ClearSpeechStates();
 int AddTextSlot(int actindex, float x, float y, int width, std::string_view text, int colour, int time);
 // Frees every speech slot of the actor.
 void ClearActorText(int actindex);
+// Frees every text slot (a room load), or one slot.
+void ClearTextSlots();
+void EmptyTextSlot(int slot);
 
 // Shows a text over the head of the object's character: the text is
 // substituted, ends with a full stop, starts with a capital, is wrapped into at

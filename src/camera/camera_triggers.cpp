@@ -1,12 +1,12 @@
-#include "runtime/camera_triggers.h"
+#include "camera/camera_triggers.h"
 
 #include <cmath>
 
-#include "behaviour/area_graph.h"
+#include "camera/camera_types.h"
+#include "camera/character_cameras.h"
+#include "core/run_state.h"
 #include "platform/engine_binding.h"
-#include "runtime/camera_types.h"
-#include "runtime/character_cameras.h"
-#include "runtime/run_state.h"
+#include "world/area_graph.h"
 #include "world/room_lists.h"
 #include "world/world_records.h"
 

@@ -1,13 +1,13 @@
-#include "runtime/day_clock.h"
+#include "world/day_clock.h"
 
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
+#include "core/run_state.h"
 #include "host/clock.h"
 #include "platform/bank.h"
-#include "runtime/run_state.h"
 #include "world/actors.h"
 #include "world/world_records.h"
 
@@ -196,14 +196,9 @@ int TimeMaskOf(const std::tm& tm) {
     return 32;
 }
 
-void UseWorldTimeZone() {
-    setenv("TZ", win::kWorldTimeZone, 1);
-    tzset();
-}
-
 void InitTime() {
     // Every local time of the world is Pacific time, wherever the machine is.
-    UseWorldTimeZone();
+    win::UseWorldTimeZone();
     StartTime = win::CalendarTime();
     NowTm = win::LocalTime(StartTime);
     if (FirstRunTime == 0) {

@@ -72,6 +72,10 @@ void CutToFollowedCamera();
 
 // Every frame: the walk-effect box of every character, and the inside state of
 // the room's triggered omni lights against the followed character.
+// After a room load: the cameras start over, and when the followed actor was
+// the one that changed rooms, the fog and far plane follow its view at once.
+void CamerasAfterRoomLoad(bool follows);
+
 void UpdateWalkAreas();
 void UpdateOmniTriggers();
 

@@ -1,11 +1,11 @@
-#include "runtime/camera_smoothing.h"
+#include "camera/camera_smoothing.h"
 
 #include <cmath>
 
+#include "camera/camera_aim.h"
+#include "camera/character_cameras.h"
+#include "core/run_state.h"
 #include "platform/engine_binding.h"
-#include "runtime/camera_aim.h"
-#include "runtime/character_cameras.h"
-#include "runtime/run_state.h"
 
 namespace kelvo {
 

@@ -30,10 +30,4 @@ inline int SpeechLineHeight = 0;  // 20
 // Parses an open configuration file into settings (every setting starts at 0).
 Settings ParseConfig(std::FILE* file);
 
-// Reads "config.ini" from the current directory into Config and applies it:
-// engine hardware setting and feature switches, screen size, text metrics.
-// Returns false when the file does not exist (the caller starts the
-// configuration tool and ends the process).
-bool ReadConfig();
-
 }  // namespace kelvo

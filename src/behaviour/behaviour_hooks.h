@@ -1,0 +1,21 @@
+// What the behaviour layer asks of the layers built on top of it: the main
+// loop's list of characters to follow and the renderer's record of who was
+// drawn. Each layer above plugs its entry in at start-up; an entry left empty
+// is skipped (or answers "no"), which is also how the tests and the headless
+// runs use the behaviour alone.
+#pragma once
+
+namespace kelvo {
+
+struct BehaviourUpcalls {
+    // `AdjustForNewActors` reset the followed character to actor 1: the list
+    // of characters the tour and the icons offer is rebuilt and, on the
+    // character camera, the view follows again.
+    void (*FollowReset)() = nullptr;
+    // Whether actor a was drawn in the last frame; only drawn actors look at
+    // things. Empty: nobody was drawn.
+    bool (*ActorDrawn)(int a) = nullptr;
+};
+inline BehaviourUpcalls BehaviourHooks;
+
+}  // namespace kelvo
