@@ -2,16 +2,15 @@
 // handling read: the typed line waiting for an answer and the hold while the
 // followed character faces the user.
 #pragma once
+#include "core/session.h"
 
 namespace kelvo {
 
-// The typed line handed over by the input handling, lower-cased.
-inline bool LineReady = false;
-inline char InputText[256] = {};
-
-// Conversation hold (the character keeps facing the user while it lasts).
-inline bool ConvHold = false;
-inline bool LookAt = false;
-inline int HoldTimer = 0;
+// The conversation part of the session, under the names the code uses.
+inline auto& LineReady = TheSession.Conversation.LineReady;
+inline auto& InputText = TheSession.Conversation.InputText;
+inline auto& ConvHold = TheSession.Conversation.ConvHold;
+inline auto& LookAt = TheSession.Conversation.LookAt;
+inline auto& HoldTimer = TheSession.Conversation.HoldTimer;
 
 }  // namespace kelvo

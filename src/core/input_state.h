@@ -1,6 +1,7 @@
 // Raw input state that every subsystem reads: keys, typed characters, the
 // pointer and its buttons, the typed line and the option levels.
 #pragma once
+#include "core/session.h"
 
 namespace kelvo {
 
@@ -16,38 +17,27 @@ enum MouseButtonBits : int {
 };
 
 inline constexpr int kInputLineMax = 246;
-inline constexpr int kCharQueueSize = 32;
 
-inline int KeyState[256] = {};
-inline int MouseX = 0;  // 640 x 480 layout
-inline int MouseY = 0;
-inline int ClickX = 0;  // raw client position of the last button message
-inline int ClickY = 0;
-inline int MouseButtons = 0;
-inline bool LeftClickHandled = false;
-inline int ExitEvents = 0;
-
-inline char InputLine[256] = {};
-inline int InputLen = 0;
-
-// Characters typed while one frame's messages were pumped; one per frame is handed out.
-struct CharQueue {
-    unsigned char ch[kCharQueueSize] = {};
-    int head = 0;
-    int tail = 0;
-};
-inline CharQueue TypedQueue;
-
-// Option levels, set by the options menu for this run only.
-inline int MusicLevel = 10;
-inline int SfxLevel = 10;
-inline bool RecordScript = true;
-inline bool BookSubtitles = false;
-inline int MenuCursor = 0;
-inline int ScreenshotCounter = 1;
-
-// F6: every part of the room mesh shown.
-inline bool AllPartsView = false;
+// The input part of the session, under the names the code uses.
+inline auto& KeyState = TheSession.Input.KeyState;
+inline auto& MouseX = TheSession.Input.MouseX;
+inline auto& MouseY = TheSession.Input.MouseY;
+inline auto& ClickX = TheSession.Input.ClickX;
+inline auto& ClickY = TheSession.Input.ClickY;
+inline auto& MouseButtons = TheSession.Input.MouseButtons;
+inline auto& LeftClickHandled = TheSession.Input.LeftClickHandled;
+inline auto& ExitEvents = TheSession.Input.ExitEvents;
+inline auto& InputLine = TheSession.Input.InputLine;
+inline auto& InputLen = TheSession.Input.InputLen;
+inline auto& TypedQueue = TheSession.Input.TypedQueue;
+inline auto& MusicLevel = TheSession.Input.MusicLevel;
+inline auto& SfxLevel = TheSession.Input.SfxLevel;
+inline auto& RecordScript = TheSession.Input.RecordScript;
+inline auto& BookSubtitles = TheSession.Input.BookSubtitles;
+inline auto& MenuCursor = TheSession.Input.MenuCursor;
+inline auto& ScreenshotCounter = TheSession.Input.ScreenshotCounter;
+inline auto& AllPartsView = TheSession.Input.AllPartsView;
+inline auto& MenuEvents = TheSession.Input.MenuEvents;
 
 enum OptionItems : int {
     OPT_CONTINUE = 0,
@@ -57,12 +47,5 @@ enum OptionItems : int {
     OPT_SUBTITLE = 4,
     OPT_QUIT = 5,
 };
-
-// Menu events produced by MenuKeys for the options menu and the help screen.
-struct MenuEventSet {
-    bool left = false, right = false, up = false, down = false;
-    bool select = false, escape = false;
-};
-inline MenuEventSet MenuEvents;
 
 }  // namespace kelvo

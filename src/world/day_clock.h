@@ -6,23 +6,23 @@
 #include <array>
 #include <ctime>
 
+#include "core/session.h"
+
 namespace kelvo {
 
-inline int DayPhase = 2;  // 1 sunrise, 2 day, 3 sunset, 4 night
-inline int TimeMask = 0;
-inline int DayNr = 0;
-inline int HoursAway = 0;
-
+// The clock's part of the session, under the names the code uses.
+inline auto& DayPhase = TheSession.Clock.DayPhase;  // 1 sunrise, 2 day, 3 sunset, 4 night
+inline auto& TimeMask = TheSession.Clock.TimeMask;
+inline auto& DayNr = TheSession.Clock.DayNr;
+inline auto& HoursAway = TheSession.Clock.HoursAway;
 // Calendar times of this session's start, the last orderly end and the first run ever.
-inline std::time_t StartTime = 0;
-inline std::time_t LastQuitTime = 0;
-inline std::time_t FirstRunTime = 0;
-
+inline auto& StartTime = TheSession.Clock.StartTime;
+inline auto& LastQuitTime = TheSession.Clock.LastQuitTime;
+inline auto& FirstRunTime = TheSession.Clock.FirstRunTime;
 // The local (Pacific) time last computed by InitTime or RefreshClock.
-inline std::tm NowTm = {};
-
+inline auto& NowTm = TheSession.Clock.NowTm;
 // The phase whose material file was loaded last; 0 before the first refresh.
-inline int AppliedDayPhase = 0;
+inline auto& AppliedDayPhase = TheSession.Clock.AppliedDayPhase;
 
 inline constexpr int PHASE_SUNRISE = 1;
 inline constexpr int PHASE_DAY = 2;

@@ -47,37 +47,6 @@ using IntList = std::vector<int>;
 // A four-corner floor outline: x1, z1, x2, z2, x3, z3, x4, z4.
 using QuadCorners = std::array<float, 8>;
 
-// ---------------------------------------------------------------- header values
-inline int StartRoom = 0;
-inline int StartCamera = 0;
-inline int StartMusic = 0;
-inline int StartVisZone = 0;
-inline int StartObject = 0;
-inline int DefaultActionScene = 0;
-inline int FallbackScene = 0;
-inline int QuitQuestionLine = 0;
-// Header lines 9 and 10 are read and discarded by the loader; they are kept here
-// only so that the writer can put them back.
-inline std::string DiscardedHeaderText1;
-inline std::string DiscardedHeaderText2;
-inline std::string HeaderText11;
-inline std::string BookFontFace;
-inline std::string HeaderText13;
-inline std::string HeaderText14;
-inline float ActorScale = 0.0f;
-inline float ProjectionDepth = 0.0f;
-inline float HeaderFloat17 = 0.0f;
-inline bool HeaderFlag18 = false;
-inline std::array<int, 4> HeaderInts19 = {};  // header lines 19..22
-
-// ---------------------------------------------------------------- string tables
-inline std::vector<std::string> ObjectName = std::vector<std::string>(1);  // group 1, scrambled in the file
-inline int ObjectNameMax = 0;
-inline std::vector<std::string> FileName = std::vector<std::string>(1);  // group 2
-inline int FileNameMax = 0;
-inline std::vector<std::string> AnimName = std::vector<std::string>(1);  // group 48
-inline int AnimNameMax = 0;
-
 // ---------------------------------------------------------------- rooms and boxes
 struct RoomRecord {
     std::string Name;
@@ -679,87 +648,233 @@ struct Group40Record {
     std::array<int, 6> Ints = {};  // lines 2..7
 };
 
-// ---------------------------------------------------------------- the tables
-inline std::vector<RoomRecord> Room = std::vector<RoomRecord>(1);  // group 7; at most C_ROOMTABLES rooms
-inline int RoomMax = 0;
-inline std::vector<ObjectRecord> Object = std::vector<ObjectRecord>(1);  // group 8
-inline int ObjectMax = 0;
-inline std::vector<AreaBoxRecord> AreaBox = std::vector<AreaBoxRecord>(1);  // group 9
-inline int AreaBoxRecordMax = 0;
-inline std::vector<BkgSpriteRecord> BkgSprite = std::vector<BkgSpriteRecord>(1);  // group 10
-inline int BkgSpriteRecordMax = 0;
-inline std::vector<ActorRecord> Actor = std::vector<ActorRecord>(1);  // group 11
-inline int ActorMax = 0;
-inline std::vector<CamTriggerRecord> CamTrigger = std::vector<CamTriggerRecord>(1);  // group 12
-inline int CamTriggerMax = 0;
-inline std::vector<ModelRecord> Model = std::vector<ModelRecord>(1);  // group 13
-inline int ModelMax = 0;
-inline std::vector<SpeechLineRecord> SpeechLine = std::vector<SpeechLineRecord>(1);  // group 14
-inline int SpeechLineMax = 0;
-inline std::vector<ConditionRecord> Condition = std::vector<ConditionRecord>(1);  // group 15
-inline int ConditionMax = 0;
-inline std::vector<ScriptRecord> SceneScript = std::vector<ScriptRecord>(1);  // group 16
-inline int SceneScriptMax = 0;
-inline std::vector<SceneTriggerRecord> SceneTrigger = std::vector<SceneTriggerRecord>(1);  // group 17
-inline int SceneTriggerMax = 0;
-inline std::vector<ActionSceneRecord> ActionScene = std::vector<ActionSceneRecord>(1);  // group 18
-inline int ActionSceneMax = 0;
-inline std::vector<LightRecord> Light = std::vector<LightRecord>(1);  // group 19
-inline int LightMax = 0;
-inline std::vector<GameVarRecord> GameVar = std::vector<GameVarRecord>(1);  // group 20
-inline int GameVarMax = 0;
-inline std::vector<ExclusionRecord> Exclusion = std::vector<ExclusionRecord>(1);  // group 21
-inline int ExclusionMax = 0;
-inline std::vector<SoundRecord> Sound = std::vector<SoundRecord>(1);  // group 22
-inline int SoundMax = 0;
-inline std::vector<ObjectSceneRecord> ObjectScene = std::vector<ObjectSceneRecord>(1);  // group 23
-inline int ObjectSceneMax = 0;
-inline std::vector<OmniLightRecord> OmniLight = std::vector<OmniLightRecord>(1);  // group 24
-inline int OmniLightMax = 0;
-inline std::vector<MusicRecord> Music = std::vector<MusicRecord>(1);  // group 25
-inline int MusicMax = 0;
-inline std::vector<WalkEffectRecord> WalkEffect = std::vector<WalkEffectRecord>(1);  // group 26
-inline int WalkEffectMax = 0;
-inline std::vector<MatSoundRecord> MatSound = std::vector<MatSoundRecord>(1);  // group 27
-inline int MatSoundMax = 0;
 // Group 28: per room 1..RoomMax a list of MatSound numbers (element 0 = length).
-inline std::array<std::array<int, C_ROOMLISTMAX + 1>, C_ROOMTABLES + 1> RoomMatSounds = {};
-inline std::vector<MaterialScriptRecord> MaterialScript = std::vector<MaterialScriptRecord>(1);  // group 29
-inline int MaterialScriptMax = 0;
-inline std::vector<ScriptRecord> ObjectScript = std::vector<ScriptRecord>(1);  // group 30
-inline int ObjectScriptMax = 0;
-inline std::vector<IntList> RndGotoList;  // group 31, lists 0..RndGotoListMax-1
-inline int RndGotoListMax = 0;
-inline std::vector<SpeechGroupRecord> SpeechGroup = std::vector<SpeechGroupRecord>(1);  // group 32
-inline int SpeechGroupMax = 0;
-inline std::array<TextColorRecord, C_TEXTCOLORS + 1> TextColor = {};     // group 33, 1..20
-inline std::vector<LookToRecord> LookTo = std::vector<LookToRecord>(1);  // group 34
-inline int LookToRecordMax = 0;
-inline std::vector<IntList> ObjectList;  // group 35, lists 0..ObjectListMax-1
-inline int ObjectListMax = 0;
 // Group 36: per room 1..RoomMax a list of FileName numbers (element 0 = length).
-inline std::array<std::array<int, C_ROOMLISTMAX + 1>, C_ROOMTABLES + 1> RoomSoundFiles = {};
-inline std::vector<Group37Record> Group37;
-inline int Group37Max = 0;
-inline std::vector<Group38Record> Group38;
-inline int Group38Max = 0;
-inline std::vector<Group38Record> Group39;  // same layout as group 38
-inline int Group39Max = 0;
-inline std::vector<Group40Record> Group40;
-inline int Group40Max = 0;
-inline std::array<std::string, C_GROUP41MAX + 1> Group41 = {};  // at most C_GROUP41TEXT characters each
-inline int Group41Max = 0;
-inline float HuntPickupRadius = 0.0f;  // group 42
-inline float HuntCrystalScale = 0.0f;
-inline std::vector<HuntCrystalRecord> HuntCrystal = std::vector<HuntCrystalRecord>(1);  // group 43
-inline int HuntCrystalMax = 0;
-inline std::vector<VisZoneRecord> VisZone = std::vector<VisZoneRecord>(1);  // group 44
-inline int VisZoneMax = 0;
-inline std::array<VisGroupRecord, C_VISGROUPMAX + 1> VisGroup = {};  // group 45
-inline int VisGroupMax = 0;
-inline std::vector<ActivityRecord> Activity = std::vector<ActivityRecord>(1);  // group 46
-inline int ActivityMax = 0;
-inline std::vector<RunTimeEventRecord> RunTimeEvent = std::vector<RunTimeEventRecord>(1);  // group 47
-inline int RunTimeEventMax = 0;
+
+// ---------------------------------------------------------------- the world
+// Every table of the game data file, as one value. `TheWorld` is the loaded
+// world: loading fills it, and starting over is assigning a fresh World{}
+// (ClearHabiData, and the tests that build a world of their own). Every
+// counted table keeps its zero slot, as after loading a count of 0.
+struct World {
+    // header values
+    int StartRoom = 0;
+    int StartCamera = 0;
+    int StartMusic = 0;
+    int StartVisZone = 0;
+    int StartObject = 0;
+    int DefaultActionScene = 0;
+    int FallbackScene = 0;
+    int QuitQuestionLine = 0;
+    // Header lines 9 and 10 are read and discarded by the loader; they are kept here
+    // only so that the writer can put them back.
+    std::string DiscardedHeaderText1;
+    std::string DiscardedHeaderText2;
+    std::string HeaderText11;
+    std::string BookFontFace;
+    std::string HeaderText13;
+    std::string HeaderText14;
+    float ActorScale = 0.0f;
+    float ProjectionDepth = 0.0f;
+    float HeaderFloat17 = 0.0f;
+    bool HeaderFlag18 = false;
+    std::array<int, 4> HeaderInts19 = {};  // header lines 19..22
+    // string tables
+    std::vector<std::string> ObjectName = std::vector<std::string>(1);  // group 1, scrambled in the file
+    int ObjectNameMax = 0;
+    std::vector<std::string> FileName = std::vector<std::string>(1);  // group 2
+    int FileNameMax = 0;
+    std::vector<std::string> AnimName = std::vector<std::string>(1);  // group 48
+    int AnimNameMax = 0;
+    // the tables
+    std::vector<RoomRecord> Room = std::vector<RoomRecord>(1);  // group 7; at most C_ROOMTABLES rooms
+    int RoomMax = 0;
+    std::vector<ObjectRecord> Object = std::vector<ObjectRecord>(1);  // group 8
+    int ObjectMax = 0;
+    std::vector<AreaBoxRecord> AreaBox = std::vector<AreaBoxRecord>(1);  // group 9
+    int AreaBoxRecordMax = 0;
+    std::vector<BkgSpriteRecord> BkgSprite = std::vector<BkgSpriteRecord>(1);  // group 10
+    int BkgSpriteRecordMax = 0;
+    std::vector<ActorRecord> Actor = std::vector<ActorRecord>(1);  // group 11
+    int ActorMax = 0;
+    std::vector<CamTriggerRecord> CamTrigger = std::vector<CamTriggerRecord>(1);  // group 12
+    int CamTriggerMax = 0;
+    std::vector<ModelRecord> Model = std::vector<ModelRecord>(1);  // group 13
+    int ModelMax = 0;
+    std::vector<SpeechLineRecord> SpeechLine = std::vector<SpeechLineRecord>(1);  // group 14
+    int SpeechLineMax = 0;
+    std::vector<ConditionRecord> Condition = std::vector<ConditionRecord>(1);  // group 15
+    int ConditionMax = 0;
+    std::vector<ScriptRecord> SceneScript = std::vector<ScriptRecord>(1);  // group 16
+    int SceneScriptMax = 0;
+    std::vector<SceneTriggerRecord> SceneTrigger = std::vector<SceneTriggerRecord>(1);  // group 17
+    int SceneTriggerMax = 0;
+    std::vector<ActionSceneRecord> ActionScene = std::vector<ActionSceneRecord>(1);  // group 18
+    int ActionSceneMax = 0;
+    std::vector<LightRecord> Light = std::vector<LightRecord>(1);  // group 19
+    int LightMax = 0;
+    std::vector<GameVarRecord> GameVar = std::vector<GameVarRecord>(1);  // group 20
+    int GameVarMax = 0;
+    std::vector<ExclusionRecord> Exclusion = std::vector<ExclusionRecord>(1);  // group 21
+    int ExclusionMax = 0;
+    std::vector<SoundRecord> Sound = std::vector<SoundRecord>(1);  // group 22
+    int SoundMax = 0;
+    std::vector<ObjectSceneRecord> ObjectScene = std::vector<ObjectSceneRecord>(1);  // group 23
+    int ObjectSceneMax = 0;
+    std::vector<OmniLightRecord> OmniLight = std::vector<OmniLightRecord>(1);  // group 24
+    int OmniLightMax = 0;
+    std::vector<MusicRecord> Music = std::vector<MusicRecord>(1);  // group 25
+    int MusicMax = 0;
+    std::vector<WalkEffectRecord> WalkEffect = std::vector<WalkEffectRecord>(1);  // group 26
+    int WalkEffectMax = 0;
+    std::vector<MatSoundRecord> MatSound = std::vector<MatSoundRecord>(1);  // group 27
+    int MatSoundMax = 0;
+    std::array<std::array<int, C_ROOMLISTMAX + 1>, C_ROOMTABLES + 1> RoomMatSounds = {};
+    std::vector<MaterialScriptRecord> MaterialScript = std::vector<MaterialScriptRecord>(1);  // group 29
+    int MaterialScriptMax = 0;
+    std::vector<ScriptRecord> ObjectScript = std::vector<ScriptRecord>(1);  // group 30
+    int ObjectScriptMax = 0;
+    std::vector<IntList> RndGotoList;  // group 31, lists 0..RndGotoListMax-1
+    int RndGotoListMax = 0;
+    std::vector<SpeechGroupRecord> SpeechGroup = std::vector<SpeechGroupRecord>(1);  // group 32
+    int SpeechGroupMax = 0;
+    std::array<TextColorRecord, C_TEXTCOLORS + 1> TextColor = {};     // group 33, 1..20
+    std::vector<LookToRecord> LookTo = std::vector<LookToRecord>(1);  // group 34
+    int LookToRecordMax = 0;
+    std::vector<IntList> ObjectList;  // group 35, lists 0..ObjectListMax-1
+    int ObjectListMax = 0;
+    std::array<std::array<int, C_ROOMLISTMAX + 1>, C_ROOMTABLES + 1> RoomSoundFiles = {};
+    std::vector<Group37Record> Group37 = std::vector<Group37Record>(1);
+    int Group37Max = 0;
+    std::vector<Group38Record> Group38 = std::vector<Group38Record>(1);
+    int Group38Max = 0;
+    std::vector<Group38Record> Group39 = std::vector<Group38Record>(1);  // same layout as group 38
+    int Group39Max = 0;
+    std::vector<Group40Record> Group40 = std::vector<Group40Record>(1);
+    int Group40Max = 0;
+    std::array<std::string, C_GROUP41MAX + 1> Group41 = {};  // at most C_GROUP41TEXT characters each
+    int Group41Max = 0;
+    float HuntPickupRadius = 0.0f;  // group 42
+    float HuntCrystalScale = 0.0f;
+    std::vector<HuntCrystalRecord> HuntCrystal = std::vector<HuntCrystalRecord>(1);  // group 43
+    int HuntCrystalMax = 0;
+    std::vector<VisZoneRecord> VisZone = std::vector<VisZoneRecord>(1);  // group 44
+    int VisZoneMax = 0;
+    std::array<VisGroupRecord, C_VISGROUPMAX + 1> VisGroup = {};  // group 45
+    int VisGroupMax = 0;
+    std::vector<ActivityRecord> Activity = std::vector<ActivityRecord>(1);  // group 46
+    int ActivityMax = 0;
+    std::vector<RunTimeEventRecord> RunTimeEvent = std::vector<RunTimeEventRecord>(1);  // group 47
+    int RunTimeEventMax = 0;
+};
+
+inline World TheWorld;
+
+// The tables under the names the file format, the world sources and the tools
+// use: each names the field of TheWorld.
+inline int& StartRoom = TheWorld.StartRoom;
+inline int& StartCamera = TheWorld.StartCamera;
+inline int& StartMusic = TheWorld.StartMusic;
+inline int& StartVisZone = TheWorld.StartVisZone;
+inline int& StartObject = TheWorld.StartObject;
+inline int& DefaultActionScene = TheWorld.DefaultActionScene;
+inline int& FallbackScene = TheWorld.FallbackScene;
+inline int& QuitQuestionLine = TheWorld.QuitQuestionLine;
+inline std::string& DiscardedHeaderText1 = TheWorld.DiscardedHeaderText1;
+inline std::string& DiscardedHeaderText2 = TheWorld.DiscardedHeaderText2;
+inline std::string& HeaderText11 = TheWorld.HeaderText11;
+inline std::string& BookFontFace = TheWorld.BookFontFace;
+inline std::string& HeaderText13 = TheWorld.HeaderText13;
+inline std::string& HeaderText14 = TheWorld.HeaderText14;
+inline float& ActorScale = TheWorld.ActorScale;
+inline float& ProjectionDepth = TheWorld.ProjectionDepth;
+inline float& HeaderFloat17 = TheWorld.HeaderFloat17;
+inline bool& HeaderFlag18 = TheWorld.HeaderFlag18;
+inline std::array<int, 4>& HeaderInts19 = TheWorld.HeaderInts19;
+inline std::vector<std::string>& ObjectName = TheWorld.ObjectName;
+inline int& ObjectNameMax = TheWorld.ObjectNameMax;
+inline std::vector<std::string>& FileName = TheWorld.FileName;
+inline int& FileNameMax = TheWorld.FileNameMax;
+inline std::vector<std::string>& AnimName = TheWorld.AnimName;
+inline int& AnimNameMax = TheWorld.AnimNameMax;
+inline std::vector<RoomRecord>& Room = TheWorld.Room;
+inline int& RoomMax = TheWorld.RoomMax;
+inline std::vector<ObjectRecord>& Object = TheWorld.Object;
+inline int& ObjectMax = TheWorld.ObjectMax;
+inline std::vector<AreaBoxRecord>& AreaBox = TheWorld.AreaBox;
+inline int& AreaBoxRecordMax = TheWorld.AreaBoxRecordMax;
+inline std::vector<BkgSpriteRecord>& BkgSprite = TheWorld.BkgSprite;
+inline int& BkgSpriteRecordMax = TheWorld.BkgSpriteRecordMax;
+inline std::vector<ActorRecord>& Actor = TheWorld.Actor;
+inline int& ActorMax = TheWorld.ActorMax;
+inline std::vector<CamTriggerRecord>& CamTrigger = TheWorld.CamTrigger;
+inline int& CamTriggerMax = TheWorld.CamTriggerMax;
+inline std::vector<ModelRecord>& Model = TheWorld.Model;
+inline int& ModelMax = TheWorld.ModelMax;
+inline std::vector<SpeechLineRecord>& SpeechLine = TheWorld.SpeechLine;
+inline int& SpeechLineMax = TheWorld.SpeechLineMax;
+inline std::vector<ConditionRecord>& Condition = TheWorld.Condition;
+inline int& ConditionMax = TheWorld.ConditionMax;
+inline std::vector<ScriptRecord>& SceneScript = TheWorld.SceneScript;
+inline int& SceneScriptMax = TheWorld.SceneScriptMax;
+inline std::vector<SceneTriggerRecord>& SceneTrigger = TheWorld.SceneTrigger;
+inline int& SceneTriggerMax = TheWorld.SceneTriggerMax;
+inline std::vector<ActionSceneRecord>& ActionScene = TheWorld.ActionScene;
+inline int& ActionSceneMax = TheWorld.ActionSceneMax;
+inline std::vector<LightRecord>& Light = TheWorld.Light;
+inline int& LightMax = TheWorld.LightMax;
+inline std::vector<GameVarRecord>& GameVar = TheWorld.GameVar;
+inline int& GameVarMax = TheWorld.GameVarMax;
+inline std::vector<ExclusionRecord>& Exclusion = TheWorld.Exclusion;
+inline int& ExclusionMax = TheWorld.ExclusionMax;
+inline std::vector<SoundRecord>& Sound = TheWorld.Sound;
+inline int& SoundMax = TheWorld.SoundMax;
+inline std::vector<ObjectSceneRecord>& ObjectScene = TheWorld.ObjectScene;
+inline int& ObjectSceneMax = TheWorld.ObjectSceneMax;
+inline std::vector<OmniLightRecord>& OmniLight = TheWorld.OmniLight;
+inline int& OmniLightMax = TheWorld.OmniLightMax;
+inline std::vector<MusicRecord>& Music = TheWorld.Music;
+inline int& MusicMax = TheWorld.MusicMax;
+inline std::vector<WalkEffectRecord>& WalkEffect = TheWorld.WalkEffect;
+inline int& WalkEffectMax = TheWorld.WalkEffectMax;
+inline std::vector<MatSoundRecord>& MatSound = TheWorld.MatSound;
+inline int& MatSoundMax = TheWorld.MatSoundMax;
+inline std::array<std::array<int, C_ROOMLISTMAX + 1>, C_ROOMTABLES + 1>& RoomMatSounds = TheWorld.RoomMatSounds;
+inline std::vector<MaterialScriptRecord>& MaterialScript = TheWorld.MaterialScript;
+inline int& MaterialScriptMax = TheWorld.MaterialScriptMax;
+inline std::vector<ScriptRecord>& ObjectScript = TheWorld.ObjectScript;
+inline int& ObjectScriptMax = TheWorld.ObjectScriptMax;
+inline std::vector<IntList>& RndGotoList = TheWorld.RndGotoList;
+inline int& RndGotoListMax = TheWorld.RndGotoListMax;
+inline std::vector<SpeechGroupRecord>& SpeechGroup = TheWorld.SpeechGroup;
+inline int& SpeechGroupMax = TheWorld.SpeechGroupMax;
+inline std::array<TextColorRecord, C_TEXTCOLORS + 1>& TextColor = TheWorld.TextColor;
+inline std::vector<LookToRecord>& LookTo = TheWorld.LookTo;
+inline int& LookToRecordMax = TheWorld.LookToRecordMax;
+inline std::vector<IntList>& ObjectList = TheWorld.ObjectList;
+inline int& ObjectListMax = TheWorld.ObjectListMax;
+inline std::array<std::array<int, C_ROOMLISTMAX + 1>, C_ROOMTABLES + 1>& RoomSoundFiles = TheWorld.RoomSoundFiles;
+inline std::vector<Group37Record>& Group37 = TheWorld.Group37;
+inline int& Group37Max = TheWorld.Group37Max;
+inline std::vector<Group38Record>& Group38 = TheWorld.Group38;
+inline int& Group38Max = TheWorld.Group38Max;
+inline std::vector<Group38Record>& Group39 = TheWorld.Group39;
+inline int& Group39Max = TheWorld.Group39Max;
+inline std::vector<Group40Record>& Group40 = TheWorld.Group40;
+inline int& Group40Max = TheWorld.Group40Max;
+inline std::array<std::string, C_GROUP41MAX + 1>& Group41 = TheWorld.Group41;
+inline int& Group41Max = TheWorld.Group41Max;
+inline float& HuntPickupRadius = TheWorld.HuntPickupRadius;
+inline float& HuntCrystalScale = TheWorld.HuntCrystalScale;
+inline std::vector<HuntCrystalRecord>& HuntCrystal = TheWorld.HuntCrystal;
+inline int& HuntCrystalMax = TheWorld.HuntCrystalMax;
+inline std::vector<VisZoneRecord>& VisZone = TheWorld.VisZone;
+inline int& VisZoneMax = TheWorld.VisZoneMax;
+inline std::array<VisGroupRecord, C_VISGROUPMAX + 1>& VisGroup = TheWorld.VisGroup;
+inline int& VisGroupMax = TheWorld.VisGroupMax;
+inline std::vector<ActivityRecord>& Activity = TheWorld.Activity;
+inline int& ActivityMax = TheWorld.ActivityMax;
+inline std::vector<RunTimeEventRecord>& RunTimeEvent = TheWorld.RunTimeEvent;
+inline int& RunTimeEventMax = TheWorld.RunTimeEventMax;
 
 }  // namespace kelvo

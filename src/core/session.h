@@ -1,0 +1,150 @@
+// The session: every value of the running program that changes while it
+// runs and that the subsystems of the lower layers read, as one value.
+// `TheSession` is the running program's; start-up fills it in, and starting
+// over is assigning a fresh Session{} (tests do so instead of clearing fields
+// one by one). The part headers (run_state.h, input_state.h,
+// conversation_state.h, render_state.h, and the day clock's) name each field
+// under the name the code uses.
+#pragma once
+#include <ctime>
+
+#include "host/win_messages.h"
+
+namespace kelvo {
+
+enum RunModes : int { RM_INTERACTIVE = 0, RM_SCREENSAVER = 1, RM_TOUR = 2 };
+inline constexpr int kFirstTourDelay = 300;
+inline constexpr int kMaxActorsSelectable = 64;
+inline constexpr int kCharQueueSize = 32;
+
+// Characters the tour and the character icons may switch to, 1-based.
+struct SelectableList {
+    int count = 0;
+    int actor[kMaxActorsSelectable + 1] = {};
+};
+
+// Character icon quads in the 640 x 480 layout, 1-based like SelectableActors.
+struct IconRect {
+    int left = 0, top = 0, right = 0, bottom = 0;
+};
+
+// Characters typed while one frame's messages were pumped; one per frame is handed out.
+struct CharQueue {
+    unsigned char ch[kCharQueueSize] = {};
+    int head = 0;
+    int tail = 0;
+};
+
+// Menu events produced by MenuKeys for the options menu and the help screen.
+struct MenuEventSet {
+    bool left = false, right = false, up = false, down = false;
+    bool select = false, escape = false;
+};
+
+struct RunState {
+    int RunMode = RM_INTERACTIVE;
+    bool DebugMode = false;
+    bool UseBank = true;
+    bool Initialised = false;
+    bool AppInactive = false;
+    bool NewRoom = false;
+    int MenuMode = 0;  // 0 none, 1 options menu, 2 help screen
+    bool QuitConfirm = false;
+    int CamMode = 0;  // 0 character camera, 1 free camera
+    int FollowActor = 0;
+    int FollowObject = 0;
+    int CurrentRoom = 0;
+    unsigned char TypedChar = 0;
+    int LogicTicks = 0;
+    unsigned FrameMs = 0;
+    float FrameFactor = 0.0f;
+    unsigned TickRemainder = 0;
+    unsigned LastFrameTime = 0;
+    unsigned LastInputTime = 0;
+    unsigned LastTypeTime = 0;
+    bool HudIdle = false;
+    unsigned TourSwitchTime = 0;
+    int TourDelay = kFirstTourDelay;
+    int TourSavedObject = 0;
+    bool ViewRestored = true;
+    unsigned RefreshTime = 0;
+    // Screen size in device pixels (set from the configuration at start-up).
+    int ScreenW = 0;
+    int ScreenH = 0;
+    // The one window.
+    win::HWND MainWindow = nullptr;
+    SelectableList SelectableActors;
+    IconRect IconRects[kMaxActorsSelectable + 1];
+};
+
+struct InputState {
+    int KeyState[256] = {};
+    int MouseX = 0;  // 640 x 480 layout
+    int MouseY = 0;
+    int ClickX = 0;  // raw client position of the last button message
+    int ClickY = 0;
+    int MouseButtons = 0;
+    bool LeftClickHandled = false;
+    int ExitEvents = 0;
+    char InputLine[256] = {};
+    int InputLen = 0;
+    CharQueue TypedQueue;
+    // Option levels, set by the options menu for this run only.
+    int MusicLevel = 10;
+    int SfxLevel = 10;
+    bool RecordScript = true;
+    bool BookSubtitles = false;
+    int MenuCursor = 0;
+    int ScreenshotCounter = 1;
+    // F6: every part of the room mesh shown.
+    bool AllPartsView = false;
+    MenuEventSet MenuEvents;
+};
+
+struct ConversationState {
+    // The typed line handed over by the input handling, lower-cased.
+    bool LineReady = false;
+    char InputText[256] = {};
+    // Conversation hold (the character keeps facing the user while it lasts).
+    bool ConvHold = false;
+    bool LookAt = false;
+    int HoldTimer = 0;
+};
+
+struct FrameSwitches {
+    // A scene shows a full-screen picture (scene action `T_PICTURE`): the frame is
+    // background 0 alone.
+    bool PictureMode = false;
+    // Rain is drawn (scene action `T_WEATHER`, the clock update).
+    bool Raining = false;
+    // The free camera stands outdoors (look-at and visibility zones).
+    bool CameraOutdoors = false;
+    // User input is ignored while a scene runs as a cut scene (`T_CUTSCENE`).
+    bool CutsceneMode = false;
+};
+
+// The day clock's changing values (the phase table it reads from "data.val"
+// stays with the clock).
+struct ClockState {
+    int DayPhase = 2;  // 1 sunrise, 2 day, 3 sunset, 4 night
+    int TimeMask = 0;
+    int DayNr = 0;
+    int HoursAway = 0;
+    std::time_t StartTime = 0;
+    std::time_t LastQuitTime = 0;
+    std::time_t FirstRunTime = 0;
+    std::tm NowTm = {};
+    int AppliedDayPhase = 0;
+};
+
+struct Session {
+    RunState Run;
+    InputState Input;
+    ConversationState Conversation;
+    FrameSwitches Frame;
+    ClockState Clock;
+};
+
+inline Session TheSession;
+
+}  // namespace kelvo
