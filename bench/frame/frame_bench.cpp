@@ -137,8 +137,8 @@ bool LoadScene() {
         model.Z = 900.0f;
         model.Y = QX_GetFloor(0, model.X, -500.0f, model.Z);
         model.Scale = 1.0f;
-        model.Line17 = true;
-        model.Line18 = 1.0f;
+        model.CastsShadow = true;
+        model.ShadowSize = 1.0f;
         Model.push_back(model);
         RoomModel.push_back(static_cast<int>(Model.size()) - 1);
         if (!QX_LoadObject(1000 + k, figure.c_str())) return false;

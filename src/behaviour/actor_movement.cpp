@@ -193,8 +193,8 @@ void SyncActorObject(int actindex) {
     if (!ValidObject(actor.Object)) return;
     ObjectRecord& object = Object[actor.Object];
     object.WalkY = actor.Y;
-    // Line 11 marks an object placed by hand: it keeps its own spot.
-    if (!object.Line11) {
+    // An object placed by hand keeps its own spot.
+    if (!object.PlacedByHand) {
         const float scale = ActorScale != 0.0f ? ActorScale : 1.0f;
         const float ahead = kObjectAhead * actor.Radius * scale;
         object.X = actor.X + std::sin(kHalfTurn - actor.Heading) * ahead;

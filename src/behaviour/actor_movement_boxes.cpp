@@ -59,8 +59,8 @@ int BlockingBox(int actindex, float x, float z) {
             if (Object[box.Owner].Kind == 2 || Object[box.Owner].Actor != 0) continue;
             if (!Object[box.Owner].Active) continue;
         }
-        // The first trailing flag lets actors pass through the box.
-        if (box.Line15) return 0;
+        // A pass-through box lets actors through.
+        if (box.PassThrough) return 0;
         return n;
     }
     return 0;

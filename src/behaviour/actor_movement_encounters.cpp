@@ -5,7 +5,7 @@
 #include "behaviour/actor_movement.h"
 #include "behaviour/walk_requests.h"
 #include "camera/camera_triggers.h"
-#include "core/activities.h"
+#include "core/environment.h"
 #include "core/random.h"
 #include "core/run_state.h"
 #include "world/speech_slots.h"

@@ -298,6 +298,16 @@ bool Paused(const PlayObjectScriptSlot& slot) {
            !Actor[slot.OwnerActor].Roaming;
 }
 
+// Object scripts in the shared stepping: an instruction without an actor acts
+// on the script's owner, and a script that runs out frees its slot.
+const ScriptInterpreter kObjectScripts = {
+    ScriptKind::Object,
+    [](int psn) { return CodeOf(PlayObjectScript[psn].scriptnr); },
+    [](int psn) { return PlayObjectScript[psn].OwnedByObject; },
+    Execute,
+    ClearPlayObjectScript,
+};
+
 }  // namespace
 
 int& ObjectListCursor(int list) {
@@ -361,21 +371,7 @@ void NextInstruction(int psn) {
     if (psn < 1 || psn > C_PLAYOBJECTSCRIPTMAX) return;
     PlayObjectScriptSlot& slot = PlayObjectScript[psn];
     if (slot.scriptnr == 0) return;
-    ++slot.Line;
-    static_cast<ScriptOperands&>(slot) = ScriptOperands{};
-    slot.AnimDone = slot.SpeechDone = slot.Signal = true;
-    slot.WaitTimer = 0;
-    slot.ActorSlot = 0;
-    if (slot.Line > slot.LineMax || slot.Line < 1) {
-        ClearPlayObjectScript(psn);
-        return;
-    }
-    const std::string_view code = CodeOf(slot.scriptnr);
-    slot.Pos = LineOffset(ScriptKind::Object, code, slot.Line);
-    slot.Opcode = DecodeOperands(ScriptKind::Object, code, slot.Pos, slot);
-    if (slot.Actor == 0) slot.Actor = slot.OwnedByObject;
-    slot.ActorSlot = ActorIndexOf(slot.Actor);
-    Execute(psn);
+    StepScript(kObjectScripts, slot, psn);
 }
 
 void TickObjectScripts() {

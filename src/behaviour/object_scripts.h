@@ -5,6 +5,7 @@
 #include <array>
 
 #include "behaviour/object_scripts_decode.h"
+#include "behaviour/script_core.h"
 #include "behaviour/subsystem_hooks.h"
 #include "world/world_records.h"
 
@@ -18,14 +19,14 @@ inline constexpr int kActivityFramesPerUnit = 180;  // activity durations
 enum ObjectOpcode : int {
     S_SAY = 1,
     S_SAYGROUP,
-    S_OP3,
+    S_OP3,  // purpose unknown; decoded, does nothing
     S_WALKTO,
     S_WALKTOOBJECT,
-    S_OP6,
+    S_OP6,  // purpose unknown; decoded, does nothing
     S_SOUND,
     S_ANIM,
     S_RUNSCENE,
-    S_OP10,
+    S_OP10,  // purpose unknown; decoded, does nothing
     S_WAIT,
     S_FREEZE,
     S_GOTO,
@@ -46,21 +47,11 @@ enum ObjectOpcode : int {
     S_KEEPFACE,
 };
 
-// A running object script. The operand fields (ScriptOperands) are cleared
-// before each instruction is decoded.
-struct PlayObjectScriptSlot : ScriptOperands {
+// A running object script.
+struct PlayObjectScriptSlot : ScriptCursor {
     int scriptnr = 0;  // 0 = free
     int OwnedByObject = 0;
     int OwnerActor = 0;
-    int Line = 0;
-    int LineMax = 0;
-    int Pos = 0;
-    int Opcode = 0;
-    int ActorSlot = 0;
-    bool AnimDone = true;
-    bool SpeechDone = true;
-    bool Signal = true;
-    int WaitTimer = 0;
     int Timeout = 0;  // frames left before the owner's activity ends; 0 = none
 };
 

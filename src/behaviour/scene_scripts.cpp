@@ -111,21 +111,16 @@ void NextSceneInstruction(int psn) {
     if (psn < 1 || psn > C_PLAYSCENESCRIPTMAX) return;
     PlaySceneScriptSlot& slot = PlaySceneScript[psn];
     if (slot.Scene == 0) return;
-    ++slot.Line;
-    static_cast<ScriptOperands&>(slot) = ScriptOperands{};
-    slot.AnimDone = slot.SpeechDone = slot.Signal = true;
-    slot.WaitTimer = 0;
-    slot.ActorSlot = 0;
-    if (slot.Line > slot.LineMax || slot.Line < 1) {
-        EndScene(psn);
-        return;
-    }
-    const std::string_view code = SceneCode(slot.Scene);
-    slot.Pos = LineOffset(ScriptKind::Scene, code, slot.Line);
-    slot.Opcode = DecodeOperands(ScriptKind::Scene, code, slot.Pos, slot);
-    if (slot.Actor == 0) slot.Actor = FollowObject;
-    slot.ActorSlot = ActorIndexOf(slot.Actor);
-    ExecuteSceneInstruction(psn);
+    // Scene scripts in the shared stepping: an instruction without an actor
+    // acts on the followed character, and a scene that runs out ends.
+    static const ScriptInterpreter kSceneScripts = {
+        ScriptKind::Scene,
+        [](int n) { return SceneCode(PlaySceneScript[n].Scene); },
+        [](int) { return FollowObject; },
+        ExecuteSceneInstruction,
+        [](int n) { EndScene(n); },
+    };
+    StepScript(kSceneScripts, slot, psn);
 }
 
 void TickSceneScripts() {

@@ -16,7 +16,7 @@ enum SceneOpcode : int {
     T_SAYGROUP,
     T_WALKTO,
     T_WALKTOOBJECT,
-    T_OP5,
+    T_OP5,  // purpose unknown; decoded, does nothing
     T_ANIM,
     T_TYPE2,
     T_TYPE1,
@@ -37,19 +37,19 @@ enum SceneOpcode : int {
     T_GOTHROUGH,
     T_SOUND,
     T_MUSIC,
-    T_OP26,
+    T_OP26,  // purpose unknown; decoded, does nothing
     T_SPARKS,
     T_STOP,
     T_CARRYLIGHT,
-    T_OP30,
-    T_OP31,
+    T_OP30,  // purpose unknown; decoded, does nothing
+    T_OP31,  // purpose unknown; decoded, does nothing
     T_EXCLUSIONOFF,
     T_EXCLUSIONON,
     T_BOOK,
     T_RENAME,
-    T_OP36,
-    T_OP37,
-    T_OP38,
+    T_OP36,  // purpose unknown; decoded, does nothing
+    T_OP37,  // purpose unknown; decoded, does nothing
+    T_OP38,  // purpose unknown; decoded, does nothing
     T_OBJSCRIPT,
     T_MATFRAME,
     T_GOTO,
@@ -59,21 +59,21 @@ enum SceneOpcode : int {
     T_FOLLOW,
     T_PICTURE,
     T_WAITKEY,
-    T_OP48,
-    T_OP49,
+    T_OP48,  // purpose unknown; decoded, does nothing
+    T_OP49,  // purpose unknown; decoded, does nothing
     T_WEATHER,
     T_END,
     T_GAMESTATE,
     T_WALKTOACTION,
     T_SETVARTEXT,
-    T_OP55,
+    T_OP55,  // purpose unknown; decoded, does nothing
     T_EFFECT,
     T_MODELANIM,
     T_MODEL,
 };
 
 // A running scene. The operand fields are cleared before each instruction.
-struct PlaySceneScriptSlot : ScriptOperands {
+struct PlaySceneScriptSlot : ScriptCursor {
     int Scene = 0;  // 0 = free
     int ActionObject = 0;
     int ActionTarget = 0;  // the action's second object (`Target` of the action)
@@ -82,15 +82,6 @@ struct PlaySceneScriptSlot : ScriptOperands {
     int OwnedByObject = 0;
     int Queue = 0;  // 1 = may run; n > 1 waits behind n - 1 scenes on the same object and kind
     bool Held = false;
-    int Line = 0;
-    int LineMax = 0;
-    int Pos = 0;
-    int Opcode = 0;
-    int ActorSlot = 0;
-    bool AnimDone = true;
-    bool SpeechDone = true;
-    bool Signal = true;
-    int WaitTimer = 0;
     bool ShowsPicture = false;
     bool RoomLoaded = true;  // cleared by T_GOTHROUGH until the new room is in
 };

@@ -50,7 +50,7 @@ void PrimeExclusionNrs() {
         if (!ValidObjectNr(owner)) continue;
         Object[owner].Exclusion = e;
         const int a = Object[owner].Actor;
-        if (Object[owner].Kind == 2 && ValidActorNr(a)) Actor[a].Line23 = Actor[a].OwnBox = e;
+        if (Object[owner].Kind == 2 && ValidActorNr(a)) Actor[a].Exclusion = Actor[a].OwnBox = e;
     }
 }
 

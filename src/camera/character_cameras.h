@@ -14,33 +14,6 @@
 
 namespace kelvo {
 
-// ---------------------------------------------------------------- global camera values
-// The camera the frame is drawn from; `SmoothCamera` hands it to the engine
-// with QX_SetCamera(CamX, CamY, CamZ, CamPitch, CamHeading).
-inline CameraSetup LiveCamera;
-// The free camera (position, CamPitch, CamHeading) and the floor height under it.
-inline CameraSetup FreeCamera;
-inline float FreeCameraFloor = 0.0f;
-// Copied from the last camera trigger applied: 0 draw the room's background
-// picture behind the scene, 1 clear the screen to a colour.
-inline int BkgMode = 0;
-// Set by a scene's camera instruction: the trigger logic stands still for every
-// character while the scene steers the followed character's set-up.
-inline bool CameraOverride = false;
-
-// ---------------------------------------------------------------- per-character state (actor slot 1..ActorMax)
-inline std::vector<CameraSetup> ViewSetup(1);   // what the triggers compute (the target)
-inline std::vector<CameraSetup> ShownSetup(1);  // what is shown while followed; glides towards ViewSetup
-// `CamTrigger` record last applied; 0 = none, which counts as a trigger
-// without group and without cut.
-inline std::vector<int> CurrentTrigger(1);
-// The set-up and trigger in force when a trigger with `Revert` was entered.
-inline std::vector<uint8_t> RevertPending(1);
-inline std::vector<CameraSetup> SavedSetup(1);
-inline std::vector<int> SavedTrigger(1);
-// `WalkEffect` record the character stands in, 0 = none.
-inline std::vector<int> WalkArea(1);
-
 // Grows (never shrinks) the per-character tables to hold slots 0..ActorMax.
 void SizeCharacterCameras();
 
@@ -70,13 +43,60 @@ void ApplyLiveCamera();
 // its view set-up, and the far plane follows it.
 void CutToFollowedCamera();
 
-// Every frame: the walk-effect box of every character, and the inside state of
-// the room's triggered omni lights against the followed character.
 // After a room load: the cameras start over, and when the followed actor was
 // the one that changed rooms, the fog and far plane follow its view at once.
 void CamerasAfterRoomLoad(bool follows);
 
+// Every frame: the walk-effect box of every character, and the inside state of
+// the room's triggered omni lights against the followed character.
 void UpdateWalkAreas();
 void UpdateOmniTriggers();
+
+// ---------------------------------------------------------------- as one value
+// The camera values above as one value; starting over is assigning a fresh
+// CameraState{}.
+struct CameraState {
+    // The camera the frame is drawn from; `SmoothCamera` hands it to the engine
+    // with QX_SetCamera(CamX, CamY, CamZ, CamPitch, CamHeading).
+    CameraSetup LiveCamera;
+    // The free camera (position, CamPitch, CamHeading) and the floor height under it.
+    CameraSetup FreeCamera;
+    float FreeCameraFloor = 0.0f;
+    // Copied from the last camera trigger applied: 0 draw the room's background
+    // picture behind the scene, 1 clear the screen to a colour.
+    int BkgMode = 0;
+    // Set by a scene's camera instruction: the trigger logic stands still for every
+    // character while the scene steers the followed character's set-up.
+    bool CameraOverride = false;
+    // Per character (actor slot 1..ActorMax; slot 0 exists and stays unused).
+    std::vector<CameraSetup> ViewSetup = std::vector<CameraSetup>(1);  // what the triggers compute (the target)
+    std::vector<CameraSetup> ShownSetup =
+        std::vector<CameraSetup>(1);  // what is shown while followed; glides towards ViewSetup
+    // `CamTrigger` record last applied; 0 = none, which counts as a trigger
+    // without group and without cut.
+    std::vector<int> CurrentTrigger = std::vector<int>(1);
+    // The set-up and trigger in force when a trigger with `Revert` was entered.
+    std::vector<uint8_t> RevertPending = std::vector<uint8_t>(1);
+    std::vector<CameraSetup> SavedSetup = std::vector<CameraSetup>(1);
+    std::vector<int> SavedTrigger = std::vector<int>(1);
+    // `WalkEffect` record the character stands in, 0 = none.
+    std::vector<int> WalkArea = std::vector<int>(1);
+};
+
+inline CameraState TheCameras;
+
+// The fields under the names the code uses.
+inline auto& LiveCamera = TheCameras.LiveCamera;
+inline auto& FreeCamera = TheCameras.FreeCamera;
+inline auto& FreeCameraFloor = TheCameras.FreeCameraFloor;
+inline auto& BkgMode = TheCameras.BkgMode;
+inline auto& CameraOverride = TheCameras.CameraOverride;
+inline auto& ViewSetup = TheCameras.ViewSetup;
+inline auto& ShownSetup = TheCameras.ShownSetup;
+inline auto& CurrentTrigger = TheCameras.CurrentTrigger;
+inline auto& RevertPending = TheCameras.RevertPending;
+inline auto& SavedSetup = TheCameras.SavedSetup;
+inline auto& SavedTrigger = TheCameras.SavedTrigger;
+inline auto& WalkArea = TheCameras.WalkArea;
 
 }  // namespace kelvo

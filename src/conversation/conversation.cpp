@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/activities.h"
+#include "core/environment.h"
 #include "core/input_state.h"
 #include "core/run_state.h"
 

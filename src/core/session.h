@@ -73,6 +73,9 @@ struct RunState {
     int ScreenH = 0;
     // The one window.
     win::HWND MainWindow = nullptr;
+    // Set at start-up when both save files were loaded; clear on a first run
+    // (room loading then places the main character at its first-run spot).
+    bool SavedGameLoaded = false;
     SelectableList SelectableActors;
     IconRect IconRects[kMaxActorsSelectable + 1];
 };

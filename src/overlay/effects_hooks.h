@@ -1,30 +1,15 @@
 // What the frame draws for the effects and activities of other subsystems, at
-// its places in RenderScene. Until those subsystems draw something, these are
-// empty; each takes over its routine here when it arrives.
+// its places in RenderScene: particles, rain, prints and water effects come
+// from the effects service, the crystals, the computer screen and the book's
+// screen text from the activities (core/environment.h). The room's omni
+// lights are the renderer's own.
 #pragma once
+
+#include "core/environment.h"
 
 namespace kelvo {
 
-// Effect particles, rain, omni light glows, footprints, wet prints and the
-// water effects of one character.
-void DrawEffectParticles();
-void DrawRain();
+// The glow of the room's omni lights (render_omni_lights.cpp).
 void DrawOmniLights();
-void DrawFootprints();
-void DrawWetPrints();
-void DrawWaterEffects(int actindex);
-
-// One particle effect of a background sprite (kind not 0) at its place, with
-// the sprite's effect parameter, flag and three further parameters.
-void DrawSpriteEffect(int kind, float x, float y, float z, int param, bool flag, int a, int b, int c);
-// A room change ends the screen effects still running in the old room.
-void ClearScreenEffects();
-
-// The crystals of the hunt, the computer screen, the book as screen text and
-// the hunt's score lines.
-void DrawCrystals();
-void DrawComputer();
-void DrawBookSubtitles();
-void DrawHuntScore();
 
 }  // namespace kelvo

@@ -1,7 +1,7 @@
 #include "overlay/frame.h"
 
 #include "camera/character_cameras.h"
-#include "core/activities.h"
+#include "core/environment.h"
 #include "core/render_state.h"
 #include "core/run_state.h"
 #include "overlay/effects_hooks.h"

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "core/activities.h"
+#include "core/environment.h"
 #include "core/run_state.h"
 #include "platform/engine_binding.h"
 #include "world/world_records.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "core/activities.h"
+#include "core/environment.h"
 #include "core/input_state.h"
 #include "core/render_state.h"
 #include "overlay/picking.h"

@@ -17,7 +17,7 @@ namespace {
 constexpr float kModelSink = 0.5f;
 // The shadow mesh is four times the size a model's shadow size names.
 constexpr float kModelShadowScale = 0.25f;
-// Engine feature set while a model whose object asks for it is added (line 38 of the object).
+// Engine feature set while a model whose object asks for it (`ModelFeature`) is added.
 constexpr int kFeatureObjectModel = 4;
 constexpr float kColorFadeRate = 0.01f;
 
@@ -43,7 +43,7 @@ void FadeModelColor(ModelRecord& model) {
 void DrawModelShadow(const ModelRecord& model) {
     const ShadowTilt tilt = ShadowTiltOf(ProbeFloorNormal(model.X, model.Y, model.Z));
     QX_AddObject(1, model.X, model.Y - kShadowLift, model.Z, tilt.aboutX, model.RotY, tilt.aboutZ,
-                 model.Line18 * kModelShadowScale);
+                 model.ShadowSize * kModelShadowScale);
 }
 
 void DrawModel(int k, ModelRecord& model) {
@@ -52,7 +52,7 @@ void DrawModel(int k, ModelRecord& model) {
 
     QX_Animate(slot, model.ShownFrame);
     QX_SetLightColor(1.0f, 1.0f, 1.0f);
-    if (model.Line17) DrawModelShadow(model);
+    if (model.CastsShadow) DrawModelShadow(model);
     if (owner && owner->PhaseLit && DayPhase >= PHASE_SUNRISE && DayPhase <= PHASE_NIGHT) {
         const LightColor c = PhaseLightColor(DayPhase);
         QX_SetLightColor(c.R, c.G, c.B);
@@ -63,7 +63,7 @@ void DrawModel(int k, ModelRecord& model) {
         if (owner && owner->ColorMode == 1 && LogicTicks > 0) FadeModelColor(model);
         SetMaterialColor(material, model.R, model.G, model.B);
     }
-    const bool feature = owner && owner->Line38 != 0;
+    const bool feature = owner && owner->ModelFeature != 0;
     if (feature) QX_Enable(kFeatureObjectModel);
     QX_AddObject(slot, model.X, model.Y - kModelSink, model.Z, model.RotX, model.RotY, model.RotZ, model.Scale);
     if (feature) QX_Disable(kFeatureObjectModel);

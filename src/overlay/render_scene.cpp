@@ -1,7 +1,7 @@
 #include "overlay/render_scene.h"
 
 #include "camera/character_cameras.h"
-#include "core/activities.h"
+#include "core/environment.h"
 #include "core/input_state.h"
 #include "core/render_state.h"
 #include "core/run_state.h"

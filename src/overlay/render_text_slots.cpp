@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "camera/character_cameras.h"
-#include "core/activities.h"
+#include "core/environment.h"
 #include "core/run_state.h"
 #include "overlay/effects_hooks.h"
 #include "overlay/render_actors.h"

@@ -1,14 +1,13 @@
 // Sound effects, music and volume as the start-up, the menus and the session
-// end use them.
+// end use them: playing goes through the sound service of the environment
+// (core/environment.h); freeing the engine's sound slots at the end is here.
 #pragma once
+
+#include "core/environment.h"
 
 namespace kelvo {
 
-// Plays a sound file once at the sound-effect level (rotating slots 100..104).
-void LoadAndPlaySFX(const char* name);
-void PlayMusic(int musicRecord);
-void MusicKeepAlive();
-void SetMusicVolume(int left, int right);
+// Frees every engine sound slot and closes the engine's sound.
 void FreeSounds();
 
 }  // namespace kelvo

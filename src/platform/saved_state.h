@@ -1,11 +1,11 @@
 // The two save files.
 #pragma once
 
+#include "core/session.h"
+
 namespace kelvo {
 
-// Set at start-up when both save files were loaded; clear on a first run
-// (room loading then places the main character at its first-run spot).
-inline bool SavedGameLoaded = false;
+inline auto& SavedGameLoaded = TheSession.Run.SavedGameLoaded;
 
 bool LoadGame1(const char* fileName);
 bool LoadGame2(const char* fileName);

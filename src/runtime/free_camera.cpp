@@ -4,7 +4,7 @@
 
 #include "camera/camera_aim.h"
 #include "camera/character_cameras.h"
-#include "core/activities.h"
+#include "core/environment.h"
 #include "core/input_state.h"
 #include "core/run_state.h"
 #include "platform/engine_binding.h"

@@ -9,7 +9,7 @@
 #include "behaviour/behaviour.h"
 #include "camera/character_cameras.h"
 #include "conversation/conversation.h"
-#include "core/activities.h"
+#include "core/environment.h"
 #include "core/config.h"
 #include "core/input_state.h"
 #include "core/logging.h"

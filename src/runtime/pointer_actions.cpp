@@ -4,7 +4,7 @@
 
 #include "behaviour/scene_actions.h"
 #include "behaviour/walk_requests.h"
-#include "core/activities.h"
+#include "core/environment.h"
 #include "core/conversation_state.h"
 #include "core/input_state.h"
 #include "core/logging.h"

@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "behaviour/behaviour.h"
-#include "core/activities.h"
+#include "core/environment.h"
 #include "core/config.h"
 #include "core/conversation_state.h"
 #include "core/input_state.h"

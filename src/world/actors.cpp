@@ -38,10 +38,10 @@ void SetupActors() {
         actor.LastValidXYZ = {actor.X, actor.Y, actor.Z};
         actor.PrevX = actor.X;
         actor.PrevZ = actor.Z;
-        actor.Speed = actor.Line3;
-        actor.LookRange = actor.Line5;
-        actor.FreeFloor = actor.Line6;
-        actor.FixedHeight = actor.Line12;
+        actor.Speed = actor.StartSpeed;
+        actor.LookRange = actor.StartLookRange;
+        actor.FreeFloor = actor.StartFreeFloor;
+        actor.FixedHeight = actor.StartFixedHeight;
         actor.Forward = true;
     }
     for (int o = 1; o <= ObjectMax && o < static_cast<int>(Object.size()); ++o) {

@@ -79,7 +79,7 @@ void VisitRecord(V& v, ObjectRecord& r) {
     v.I(r.Link, "Link", Ref::Object);
     v.I(r.Type, "Type", Ref::None);
     v.B(r.Active, "Active");
-    v.B(r.Line11, "Line11");
+    v.B(r.PlacedByHand, "Line11");
     v.Q(r.Quad, "Quad");
     v.B(r.Pickable, "Pickable");
     v.F(r.WalkY, "WalkY");
@@ -99,7 +99,7 @@ void VisitRecord(V& v, ObjectRecord& r) {
     v.I(r.ColorIndex, "ColorIndex", Ref::None);
     v.I(r.Line36, "Line36", Ref::None);
     v.I(r.PlaceVisZone, "PlaceVisZone", Ref::VisZone);
-    v.I(r.Line38, "Line38", Ref::None);
+    v.I(r.ModelFeature, "Line38", Ref::None);
     v.B(r.StartHidden, "StartHidden");
     v.B(r.Line40, "Line40");
     v.I(r.Line41, "Line41", Ref::None);
@@ -158,17 +158,17 @@ void VisitRecord(V& v, BkgSpriteRecord& r) {
 template <class V>
 void VisitRecord(V& v, ActorRecord& r) {
     v.I(r.Object, "Object", Ref::Object);
-    v.I(r.Line2, "Line2", Ref::None);
-    v.F(r.Line3, "Line3");
+    v.I(r.SpeechColour, "Line2", Ref::None);
+    v.F(r.StartSpeed, "Line3");
     v.B(r.Line4, "Line4");
-    v.F(r.Line5, "Line5");
-    v.B(r.Line6, "Line6");
+    v.F(r.StartLookRange, "Line5");
+    v.B(r.StartFreeFloor, "Line6");
     v.I(r.Line7, "Line7", Ref::None);
     v.I(r.Line8, "Line8", Ref::None);
-    v.I(r.Line9, "Line9", Ref::None);
+    v.I(r.IdleFrame, "Line9", Ref::None);
     v.F(r.Line10, "Line10");
     v.I(r.Line11, "Line11", Ref::None);
-    v.B(r.Line12, "Line12");
+    v.B(r.StartFixedHeight, "Line12");
     v.F(r.X, "X");
     v.F(r.Y, "Y");
     v.F(r.Z, "Z");
@@ -179,7 +179,7 @@ void VisitRecord(V& v, ActorRecord& r) {
     v.B(r.Followable, "Followable");
     v.B(r.Line21, "Line21");
     v.I(r.Line22, "Line22", Ref::None);
-    v.I(r.Line23, "Line23", Ref::None);
+    v.I(r.Exclusion, "Line23", Ref::None);
     v.B(r.Line24, "Line24");
     v.B(r.Line25, "Line25");
     v.F(r.WidthOverride, "WidthOverride");
@@ -257,8 +257,8 @@ void VisitRecord(V& v, ModelRecord& r) {
     v.F(r.R, "R");
     v.F(r.G, "G");
     v.F(r.B, "B");
-    v.B(r.Line17, "Line17");
-    v.F(r.Line18, "Line18");
+    v.B(r.CastsShadow, "Line17");
+    v.F(r.ShadowSize, "Line18");
     v.I(r.Line19, "Line19", Ref::None);
     v.F(r.Line20, "Line20");
     v.I(r.AnimFile, "AnimFile", Ref::FileName);
@@ -361,7 +361,7 @@ void VisitRecord(V& v, ExclusionRecord& r) {
     v.Q(r.Quad, "Quad");
     v.F(r.Height, "Height");
     v.I(r.Owner, "Owner", Ref::Object);
-    v.B(r.Line15, "Line15");
+    v.B(r.PassThrough, "Line15");
     v.B(r.Line16, "Line16");
     v.B(r.Line17, "Line17");
 }

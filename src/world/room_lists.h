@@ -33,8 +33,6 @@ struct ObjectBoxEntry {
     int objnr = 0;
     QuadCorners Quad = {};  // the object's floor outline
 };
-inline std::array<ObjectBoxEntry, C_SCRBOXMAX + 1> ObjectBox = {};
-inline int ObjectBoxMax = 0;
 
 // ---------------------------------------------------------------- camera triggers
 // Sorted from the highest `Priority` down once the room is loaded.
@@ -42,20 +40,6 @@ struct CamTriggerBoxEntry {
     int CamTrigger = 0;  // CamTrigger record number
     int Priority = 0;
 };
-inline std::array<CamTriggerBoxEntry, C_SCRBOXMAX + 1> CamTriggerBox = {};
-inline int CamTriggerBoxMax = 0;
-
-// ---------------------------------------------------------------- record-number lists, in record order
-inline std::array<int, C_SCRBOXMAX + 1> SceneTriggerBox = {};  // SceneTrigger numbers
-inline int SceneTriggerBoxMax = 0;
-inline std::array<int, C_SCRBOXMAX + 1> ExclusionBox = {};  // Exclusion numbers
-inline int ExclusionBoxMax = 0;
-inline std::array<int, C_SCRBOXMAX + 1> OmniLightBox = {};  // OmniLight numbers
-inline int OmniLightBoxMax = 0;
-inline std::array<int, C_SCRBOXMAX + 1> WalkEffectBox = {};  // WalkEffect numbers
-inline int WalkEffectBoxMax = 0;
-inline std::array<int, C_SCRBOXMAX + 1> LookToBox = {};  // LookTo numbers
-inline int LookToBoxMax = 0;
 
 // ---------------------------------------------------------------- background sprites
 // Direction of a background sprite's frame steps.
@@ -91,27 +75,67 @@ struct BkgSpriteEntry {
     int EffectB = 0;
     int EffectC = 0;
 };
-inline std::array<BkgSpriteEntry, C_SPRITEMAX + 1> ScrBkgSprite = {};
-inline int BkgSpriteMax = 0;
 
-// ---------------------------------------------------------------- what the renderer takes from the room load
-// Engine background slot of the current room's picture (100, 101 or 102).
-inline int CurrentBkgSlot = 0;
+// ---------------------------------------------------------------- as one value
+// Everything above for the room on screen. A room load rebuilds it; starting
+// over is assigning a fresh LoadedRoom{}.
+struct LoadedRoom {
+    std::array<ObjectBoxEntry, C_SCRBOXMAX + 1> ObjectBox = {};
+    int ObjectBoxMax = 0;
+    std::array<CamTriggerBoxEntry, C_SCRBOXMAX + 1> CamTriggerBox = {};
+    int CamTriggerBoxMax = 0;
+    std::array<int, C_SCRBOXMAX + 1> SceneTriggerBox = {};  // SceneTrigger numbers
+    int SceneTriggerBoxMax = 0;
+    std::array<int, C_SCRBOXMAX + 1> ExclusionBox = {};  // Exclusion numbers
+    int ExclusionBoxMax = 0;
+    std::array<int, C_SCRBOXMAX + 1> OmniLightBox = {};  // OmniLight numbers
+    int OmniLightBoxMax = 0;
+    std::array<int, C_SCRBOXMAX + 1> WalkEffectBox = {};  // WalkEffect numbers
+    int WalkEffectBoxMax = 0;
+    std::array<int, C_SCRBOXMAX + 1> LookToBox = {};  // LookTo numbers
+    int LookToBoxMax = 0;
+    std::array<BkgSpriteEntry, C_SPRITEMAX + 1> ScrBkgSprite = {};
+    int BkgSpriteMax = 0;
+    // Engine background slot of the current room's picture (100, 101 or 102).
+    int CurrentBkgSlot = 0;
+    // The light of the current room, copied from `Light`[`Room.Light`].
+    LightRecord CurrentLight;
+    // Bounds of the room mesh (min x, y, z, max x, y, z); valid when RoomBoundsValid.
+    std::array<float, 6> RoomBounds = {};
+    bool RoomBoundsValid = false;
+    // Set while a room loads; other parts skip their per-frame work meanwhile.
+    bool LoadingRoom = false;
+    // The room shown before the last room change (the room sounds compare the two).
+    int PreviousRoom = 0;
+    // The followed character's placement flag (`PlaceFlag`), read by the view logic.
+    bool FollowPlaceFlag = false;
+};
 
-// The light of the current room, copied from `Light`[`Room.Light`].
-inline LightRecord CurrentLight;
+inline LoadedRoom TheRoom;
 
-// Bounds of the room mesh (min x, y, z, max x, y, z); valid when RoomBoundsValid.
-inline std::array<float, 6> RoomBounds = {};
-inline bool RoomBoundsValid = false;
-
-// Set while a room loads; other parts skip their per-frame work meanwhile.
-inline bool LoadingRoom = false;
-
-// The room shown before the last room change (the room sounds compare the two).
-inline int PreviousRoom = 0;
-
-// The followed character's placement flag (`PlaceFlag`), read by the view logic.
-inline bool FollowPlaceFlag = false;
+// The fields under the names the code uses.
+inline auto& ObjectBox = TheRoom.ObjectBox;
+inline auto& ObjectBoxMax = TheRoom.ObjectBoxMax;
+inline auto& CamTriggerBox = TheRoom.CamTriggerBox;
+inline auto& CamTriggerBoxMax = TheRoom.CamTriggerBoxMax;
+inline auto& SceneTriggerBox = TheRoom.SceneTriggerBox;
+inline auto& SceneTriggerBoxMax = TheRoom.SceneTriggerBoxMax;
+inline auto& ExclusionBox = TheRoom.ExclusionBox;
+inline auto& ExclusionBoxMax = TheRoom.ExclusionBoxMax;
+inline auto& OmniLightBox = TheRoom.OmniLightBox;
+inline auto& OmniLightBoxMax = TheRoom.OmniLightBoxMax;
+inline auto& WalkEffectBox = TheRoom.WalkEffectBox;
+inline auto& WalkEffectBoxMax = TheRoom.WalkEffectBoxMax;
+inline auto& LookToBox = TheRoom.LookToBox;
+inline auto& LookToBoxMax = TheRoom.LookToBoxMax;
+inline auto& ScrBkgSprite = TheRoom.ScrBkgSprite;
+inline auto& BkgSpriteMax = TheRoom.BkgSpriteMax;
+inline auto& CurrentBkgSlot = TheRoom.CurrentBkgSlot;
+inline auto& CurrentLight = TheRoom.CurrentLight;
+inline auto& RoomBounds = TheRoom.RoomBounds;
+inline auto& RoomBoundsValid = TheRoom.RoomBoundsValid;
+inline auto& LoadingRoom = TheRoom.LoadingRoom;
+inline auto& PreviousRoom = TheRoom.PreviousRoom;
+inline auto& FollowPlaceFlag = TheRoom.FollowPlaceFlag;
 
 }  // namespace kelvo

@@ -24,6 +24,8 @@ OperandSpec Target(int at) {
     return {"target", T::Int, at, Ref::None, true};
 }
 
+// Opcodes still named by number (S_OPn, T_OPn) are decoded with the operands
+// below, but their purpose is not known: the interpreters do nothing for them.
 std::vector<OpcodeSpec> ObjectOpcodes() {
     const OperandSpec w5 = Sm("wait", 5), w9 = Sm("wait", 9), w1 = Sm("wait", 1);
     const std::vector<OperandSpec> walkTo = {

@@ -47,10 +47,10 @@ void HeadOnScreen(const ActorRecord& actor, float& x, float& y) {
     y = ScreenH > 0 ? sy * kLayoutH / static_cast<float>(ScreenH) : sy;
 }
 
-// The text colour of a character: its actor code when that is a colour of the
+// The text colour of a character: its `TextColor` when that is a colour of the
 // table, else colour 1, so a code outside the table never reads past it.
 int ColourOf(const ActorRecord& actor) {
-    return actor.Line2 >= 1 && actor.Line2 <= C_TEXTCOLORS ? actor.Line2 : 1;
+    return actor.SpeechColour >= 1 && actor.SpeechColour <= C_TEXTCOLORS ? actor.SpeechColour : 1;
 }
 
 // Gesture codes of the hero's scene lines and the animations they play.

@@ -56,8 +56,8 @@ struct RoomRecord {
     std::string EnvCube;
     float SizeScale = 0.0f;
     int Light = 0;
-    bool Line8 = false;
-    bool Line9 = false;
+    bool Line8 = false;  // purpose unknown; kept for the file
+    bool Line9 = false;  // purpose unknown; kept for the file
 };
 
 struct LightRecord {
@@ -65,7 +65,7 @@ struct LightRecord {
     float DirY = 0.0f;
     float DirZ = 0.0f;
     float Ambient = 0.0f;
-    bool Line5 = false;
+    bool Line5 = false;  // purpose unknown; kept for the file
 };
 
 struct AreaBoxRecord {
@@ -74,8 +74,8 @@ struct AreaBoxRecord {
     QuadCorners Quad = {};
     float Height = 0.0f;
     float TurnFactor = 0.0f;
-    bool Line13 = false;
-    bool Line14 = false;
+    bool Line13 = false;  // purpose unknown; kept for the file
+    bool Line14 = false;  // purpose unknown; kept for the file
 };
 
 // The camera part of a CamTrigger (file lines 4 to 37): what an actor's view
@@ -105,9 +105,9 @@ struct CameraSetup {
     float FreeStartY = 0.0f;
     float FreeStartZ = 0.0f;
     bool UseFreeStart = false;
-    int Line35 = 0;
-    bool Line36 = false;
-    bool Line37 = false;
+    int Line35 = 0;       // purpose unknown; kept for the file
+    bool Line36 = false;  // purpose unknown; kept for the file
+    bool Line37 = false;  // purpose unknown; kept for the file
 };
 
 struct CamTriggerRecord : CameraSetup {
@@ -132,22 +132,22 @@ struct SceneTriggerRecord {
     bool Circle = false;
     float Height = 0.0f;
     int ItemMax = 0;
-    bool Line14 = false;
-    bool Line15 = false;
+    bool Line14 = false;                       // purpose unknown; kept for the file
+    bool Line15 = false;                       // purpose unknown; kept for the file
     std::vector<SceneTriggerItemRecord> Item;  // 1..ItemMax
 };
 
 struct ExclusionRecord {
     int Room = 0;
-    int Line2 = 0;
+    int Line2 = 0;  // purpose unknown; kept for the file
     bool Active = false;
-    bool Line4 = false;
+    bool Line4 = false;  // purpose unknown; kept for the file
     QuadCorners Quad = {};
     float Height = 0.0f;
     int Owner = 0;
-    bool Line15 = false;
-    bool Line16 = false;
-    bool Line17 = false;
+    bool PassThrough = false;  // actors pass through the box: it blocks nobody
+    bool Line16 = false;       // purpose unknown; kept for the file
+    bool Line17 = false;       // purpose unknown; kept for the file
 };
 
 struct OmniLightRecord {
@@ -165,8 +165,8 @@ struct OmniLightRecord {
     float TriggerHeight = 0.0f;
     QuadCorners TriggerQuad = {};
     int TriggerCircle = 0;
-    bool Line22 = false;
-    bool Line23 = false;
+    bool Line22 = false;  // purpose unknown; kept for the file
+    bool Line23 = false;  // purpose unknown; kept for the file
     // run-time
     bool Inside = false;
 };
@@ -180,8 +180,8 @@ struct WalkEffectRecord {
     float EffectHeight = 0.0f;
     float Level = 0.0f;
     QuadCorners Quad = {};
-    bool Line23 = false;
-    bool Line24 = false;
+    bool Line23 = false;  // purpose unknown; kept for the file
+    bool Line24 = false;  // purpose unknown; kept for the file
 };
 
 struct LookToRecord {
@@ -193,8 +193,8 @@ struct LookToRecord {
     float TargetY = 0.0f;
     float TargetZ = 0.0f;
     bool Circle = false;
-    bool Line16 = false;
-    bool Line17 = false;
+    bool Line16 = false;  // purpose unknown; kept for the file
+    bool Line17 = false;  // purpose unknown; kept for the file
 };
 
 struct BkgSpriteRecord {
@@ -210,18 +210,18 @@ struct BkgSpriteRecord {
     float X = 0.0f;
     float Y = 0.0f;
     float Z = 0.0f;
-    float Line13 = 0.0f;
+    float Line13 = 0.0f;  // purpose unknown; kept for the file
     float ScaleX = 0.0f;
     float ScaleZ = 0.0f;
-    float Line16 = 0.0f;
+    float Line16 = 0.0f;  // purpose unknown; kept for the file
     float Ambience = 0.0f;
-    bool Line18 = false;
+    bool Line18 = false;  // purpose unknown; kept for the file
     int Material = 0;
     int Effect = 0;
     int EffectParam = 0;
-    int Line22 = 0;
-    int Line23 = 0;
-    int Line24 = 0;
+    int Line22 = 0;  // purpose unknown; kept for the file
+    int Line23 = 0;  // purpose unknown; kept for the file
+    int Line24 = 0;  // purpose unknown; kept for the file
     int Masked = 0;
     int Blend = 0;
     int Ambient = 0;
@@ -230,7 +230,7 @@ struct BkgSpriteRecord {
     int EffectB = 0;
     int EffectC = 0;
     bool Disabled = false;
-    bool Line33 = false;
+    bool Line33 = false;  // purpose unknown; kept for the file
 };
 
 // ---------------------------------------------------------------- objects, actors, models
@@ -245,16 +245,16 @@ struct ObjectRecord {
     int Link = 0;
     int Type = 0;
     bool Active = false;
-    bool Line11 = false;
+    bool PlacedByHand = false;  // a character's object keeps its spot instead of standing before its actor
     QuadCorners Quad = {};
     bool Pickable = false;
     float WalkY = 0.0f;
-    int Line22 = 0;
+    int Line22 = 0;  // purpose unknown; kept for the file
     int8_t ActionFlag = 0;
     float Facing = 0.0f;
     float ArriveHeading = 0.0f;
-    int8_t Line26 = 0;
-    int8_t Line27 = 0;
+    int8_t Line26 = 0;  // purpose unknown; kept for the file
+    int8_t Line27 = 0;  // purpose unknown; kept for the file
     int RandomSpot = 0;
     int Script = 0;
     int ScriptState = 0;
@@ -263,14 +263,14 @@ struct ObjectRecord {
     float EffectSize = 0.0f;
     int ColorMode = 0;
     int ColorIndex = 0;
-    int Line36 = 0;
+    int Line36 = 0;  // purpose unknown; kept for the file
     int PlaceVisZone = 0;
-    int Line38 = 0;
+    int ModelFeature = 0;  // non-zero: engine feature 4 is on while the object's model is drawn
     bool StartHidden = false;
-    bool Line40 = false;
-    int Line41 = 0;
+    bool Line40 = false;  // purpose unknown; kept for the file
+    int Line41 = 0;       // purpose unknown; kept for the file
     int PhaseLit = 0;
-    bool Line43 = false;
+    bool Line43 = false;  // purpose unknown; kept for the file
     // run-time
     int Box = 0;
     bool HasMaterialScript = false;
@@ -287,17 +287,17 @@ struct ObjectRecord {
 
 struct ActorRecord {
     int Object = 0;
-    int Line2 = 0;
-    float Line3 = 0.0f;
-    bool Line4 = false;
-    float Line5 = 0.0f;
-    bool Line6 = false;
-    int Line7 = 0;
-    int Line8 = 0;
-    int Line9 = 0;
-    float Line10 = 0.0f;
-    int Line11 = 0;
-    bool Line12 = false;
+    int SpeechColour = 0;           // TextColor record of the actor's speech (colour 1 when out of range)
+    float StartSpeed = 0.0f;        // `Speed` at start
+    bool Line4 = false;             // purpose unknown; kept for the file
+    float StartLookRange = 0.0f;    // `LookRange` at start
+    bool StartFreeFloor = false;    // `FreeFloor` at start
+    int Line7 = 0;                  // purpose unknown; kept for the file
+    int Line8 = 0;                  // purpose unknown; kept for the file
+    int IdleFrame = 0;              // animation frame value of the idle animation; kept for the file
+    float Line10 = 0.0f;            // purpose unknown; kept for the file
+    int Line11 = 0;                 // purpose unknown; kept for the file
+    bool StartFixedHeight = false;  // `FixedHeight` at start
     float X = 0.0f;
     float Y = 0.0f;
     float Z = 0.0f;
@@ -306,27 +306,27 @@ struct ActorRecord {
     float Roll = 0.0f;
     float Scale = 0.0f;
     bool Followable = false;
-    bool Line21 = false;
-    int Line22 = 0;
-    int Line23 = 0;
-    bool Line24 = false;
-    bool Line25 = false;
+    bool Line21 = false;  // purpose unknown; kept for the file
+    int Line22 = 0;       // purpose unknown; kept for the file
+    int Exclusion = 0;    // Exclusion the actor's object owns; set at start, as `OwnBox`
+    bool Line24 = false;  // purpose unknown; kept for the file
+    bool Line25 = false;  // purpose unknown; kept for the file
     float WidthOverride = 0.0f;
     int WalkFirst = 0;
     int WalkLast = 0;
     int Walk2First = 0;
     int Walk2Last = 0;
-    int Line31 = 0;
-    int Line32 = 0;
+    int Line31 = 0;  // purpose unknown; kept for the file
+    int Line32 = 0;  // purpose unknown; kept for the file
     int VisZone = 0;
-    float Line34 = 0.0f;
-    bool Line35 = false;
-    int Line36 = 0;
+    float Line34 = 0.0f;  // purpose unknown; kept for the file
+    bool Line35 = false;  // purpose unknown; kept for the file
+    int Line36 = 0;       // purpose unknown; kept for the file
     int AnimFile = 0;
-    bool Line38 = false;
-    bool Line39 = false;
-    int Line40 = 0;
-    bool Line41 = false;
+    bool Line38 = false;  // purpose unknown; kept for the file
+    bool Line39 = false;  // purpose unknown; kept for the file
+    int Line40 = 0;       // purpose unknown; kept for the file
+    bool Line41 = false;  // purpose unknown; kept for the file
     // run-time: the link to the object kept by SetupActors; the other run-time
     // state of a character belongs to the subsystems that own it.
     float ObjectOffsetX = 0.0f;  // |Object.X - Actor.X|
@@ -355,9 +355,9 @@ struct ActorRecord {
     float FaceStart = 0.0f;
     bool ReturnToIdle = false;
     // Movement and look-at state (behaviour/actor_movement.h, look_targets.h,
-    // vis_zones.h). `Speed` (step length per frame-factor unit) and `LookRange`
-    // are copied from the record's lines 3 and 5 by SetupActors; `FreeFloor`
-    // and `FixedHeight` from lines 6 and 12.
+    // vis_zones.h). `Speed` (step length per frame-factor unit), `LookRange`,
+    // `FreeFloor` and `FixedHeight` are copied from `StartSpeed`,
+    // `StartLookRange`, `StartFreeFloor` and `StartFixedHeight` by SetupActors.
     float Speed = 0.0f;
     float LookRange = 0.0f;
     float PrevX = 0.0f;
@@ -422,10 +422,10 @@ struct ModelRecord {
     float R = 0.0f;
     float G = 0.0f;
     float B = 0.0f;
-    bool Line17 = false;
-    float Line18 = 0.0f;
-    int Line19 = 0;
-    float Line20 = 0.0f;
+    bool CastsShadow = false;  // a shadow is drawn under the model
+    float ShadowSize = 0.0f;   // draw scale of that shadow (times 0.25)
+    int Line19 = 0;            // purpose unknown; kept for the file
+    float Line20 = 0.0f;       // purpose unknown; kept for the file
     int AnimFile = 0;
     int StartAnim = 0;
     bool Disabled = false;
@@ -445,7 +445,7 @@ struct MaterialScriptRecord {
     int Object = 0;
     int MatNameA = 0;
     int MatNameB = 0;
-    bool Line4 = false;
+    bool Line4 = false;  // purpose unknown; kept for the file
     // run-time
     int MatA = 0;
     int MatB = 0;
@@ -460,17 +460,17 @@ struct ScriptRecord {
     int ByteCount = 0;
     std::string Code;
     bool NoInterrupt = false;
-    bool Line4 = false;  // the line after NoInterrupt
+    bool Line4 = false;  // the line after NoInterrupt; purpose unknown, kept for the file
 };
 
 struct SpeechLineRecord {
     std::string Text;
     int Gesture = 0;
     int Speaker = 0;
-    bool Line4 = false;
+    bool Line4 = false;  // purpose unknown; kept for the file
     int TurnTo = 0;
-    bool Line6 = false;
-    int Line7 = 0;
+    bool Line6 = false;  // purpose unknown; kept for the file
+    int Line7 = 0;       // purpose unknown; kept for the file
     int Next = 0;
 };
 
@@ -478,7 +478,7 @@ struct SpeechGroupRecord {
     std::string Name;
     int ItemMax = 0;
     int Mode = 0;
-    bool Line4 = false;
+    bool Line4 = false;     // purpose unknown; kept for the file
     std::vector<int> Item;  // 1..ItemMax, speech line numbers
     // run-time
     int Current = 0;
@@ -487,14 +487,14 @@ struct SpeechGroupRecord {
 struct ConditionTestRecord {
     int Var = 0;
     int Op = 0;
-    int Line3 = 0;
+    int Line3 = 0;  // purpose unknown; kept for the file
     int Value = 0;
 };
 
 struct ConditionRecord {
     std::string Name;
     int TestMax = 0;
-    bool Line3 = false;
+    bool Line3 = false;                     // purpose unknown; kept for the file
     std::vector<ConditionTestRecord> Test;  // 1..TestMax
 };
 
@@ -564,26 +564,26 @@ struct RunTimeEventRecord {
     std::array<int, C_SCRIPTPAIRMAX + 1> Script = {};        // 1..PairMax
     std::array<int, C_SCRIPTPAIRMAX + 1> ScriptObject = {};  // 1..PairMax
     bool AtRoomLoadOnly = false;
-    bool LineLast = false;  // the kept flag after AtRoomLoadOnly
+    bool LineLast = false;  // the flag after AtRoomLoadOnly; purpose unknown, kept for the file
 };
 
 // ---------------------------------------------------------------- sounds, visibility, small tables
 struct SoundRecord {
     std::string Name;
     int File = 0;
-    bool Line3 = false;
+    bool Line3 = false;  // purpose unknown; kept for the file
 };
 
 struct MatSoundRecord {
     std::string MatName;
     int Sound = 0;
-    bool Line3 = false;
+    bool Line3 = false;  // purpose unknown; kept for the file
 };
 
 struct MusicRecord {
     std::string Name;
     int File = 0;
-    bool Line3 = false;
+    bool Line3 = false;  // purpose unknown; kept for the file
 };
 
 struct TextColorRecord {
@@ -594,12 +594,12 @@ struct TextColorRecord {
 };
 
 struct HuntCrystalRecord {
-    int Line1 = 0;
+    int Line1 = 0;  // purpose unknown; kept for the file
     bool Active = false;
     float X = 0.0f;
     float Y = 0.0f;
     float Z = 0.0f;
-    bool Line6 = false;
+    bool Line6 = false;  // purpose unknown; kept for the file
     // run-time
     bool Blue = false;
 };
@@ -610,7 +610,7 @@ struct VisZoneRecord {
     float Height = 0.0f;
     int GroupMax = 0;
     std::array<int, C_VISZONEGROUPMAX + 1> VisGroup = {};  // 1..GroupMax
-    bool LineLast = false;
+    bool LineLast = false;                                 // purpose unknown; kept for the file
 };
 
 struct VisGroupRecord {
@@ -620,10 +620,12 @@ struct VisGroupRecord {
     int NodeMax = 0;
     std::array<std::string, C_VISGROUPNODEMAX + 1> NodeName = {};  // 1..NodeMax, at most C_NODENAME characters
     std::array<int, C_VISGROUPNODEMAX + 1> Node = {};              // 1..NodeMax
-    bool LineLast = false;
+    bool LineLast = false;                                         // purpose unknown; kept for the file
 };
 
-// Groups 37 to 41 are carried by the file and not used at run time.
+// Groups 37 to 41 are carried by the file and not used at run time. What these
+// tables and their fields hold is not known; they are kept for the file, and
+// keep the names the world sources use for them.
 struct Group37Record {
     int Line1 = 0;
     bool Line2 = false;
@@ -670,15 +672,15 @@ struct World {
     // only so that the writer can put them back.
     std::string DiscardedHeaderText1;
     std::string DiscardedHeaderText2;
-    std::string HeaderText11;
+    std::string HeaderText11;  // purpose unknown; kept for the file
     std::string BookFontFace;
-    std::string HeaderText13;
-    std::string HeaderText14;
+    std::string HeaderText13;  // purpose unknown; kept for the file
+    std::string HeaderText14;  // purpose unknown; kept for the file
     float ActorScale = 0.0f;
     float ProjectionDepth = 0.0f;
-    float HeaderFloat17 = 0.0f;
-    bool HeaderFlag18 = false;
-    std::array<int, 4> HeaderInts19 = {};  // header lines 19..22
+    float HeaderFloat17 = 0.0f;            // purpose unknown; kept for the file
+    bool HeaderFlag18 = false;             // purpose unknown; kept for the file
+    std::array<int, 4> HeaderInts19 = {};  // header lines 19..22; purpose unknown, kept for the file
     // string tables
     std::vector<std::string> ObjectName = std::vector<std::string>(1);  // group 1, scrambled in the file
     int ObjectNameMax = 0;
@@ -744,6 +746,7 @@ struct World {
     std::vector<IntList> ObjectList;  // group 35, lists 0..ObjectListMax-1
     int ObjectListMax = 0;
     std::array<std::array<int, C_ROOMLISTMAX + 1>, C_ROOMTABLES + 1> RoomSoundFiles = {};
+    // Groups 37 to 41: purpose unknown; kept for the file (see Group37Record).
     std::vector<Group37Record> Group37 = std::vector<Group37Record>(1);
     int Group37Max = 0;
     std::vector<Group38Record> Group38 = std::vector<Group38Record>(1);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "anim_text.h"
+#include "fresh_state.h"
 #include "scratch_dir.h"
 #include "world/anim_models.h"
 #include "world/anim_playback.h"
@@ -32,6 +33,7 @@ void RecordCall(const char* kind, const char* what, int slot) {
 class AnimModelsTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        test::StartFresh();
         Calls.clear();
         Object.assign(4, ObjectRecord{});
         ObjectMax = 3;
@@ -68,13 +70,6 @@ protected:
     void TearDown() override {
         SceneScriptAnimHooks = {};
         ObjectScriptAnimHooks = {};
-        Object.clear();
-        Actor.clear();
-        Model.clear();
-        AnimName.clear();
-        ObjectMax = ActorMax = ModelMax = AnimNameMax = 0;
-        RoomModel.assign(1, 0);
-        RoomModelMax = 0;
     }
 
     static void Give(int modelnr, const std::string& definition, int startAnim = 1) {

@@ -5,6 +5,7 @@
 
 #include "camera/character_cameras.h"
 #include "core/run_state.h"
+#include "fresh_state.h"
 #include "platform/engine_binding.h"
 #include "runtime/camera_control.h"
 #include "runtime/camera_keys.h"
@@ -75,6 +76,7 @@ void FakeSetFarPlane(float, float, float) {}
 class FreeCameraTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        test::StartFresh();
         saved_ = Engine;
         Engine.QX_GetFloor = FakeGetFloor;
         Engine.QX_SurfaceHit = FakeSurfaceHit;
@@ -88,9 +90,6 @@ protected:
         FollowActor = 1;
         ViewSetup.assign(2, CameraSetup{});
         ShownSetup.assign(2, CameraSetup{});
-        FreeCamera = LiveCamera = CameraSetup{};
-        FreeCameraFloor = 0.0f;
-        MenuMode = 0;
         CamDir = CamMod = 0;
         MouseLook = false;
         FrameFactor = 1.0f;

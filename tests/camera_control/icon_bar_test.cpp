@@ -4,6 +4,7 @@
 
 #include "core/input_state.h"
 #include "core/run_state.h"
+#include "fresh_state.h"
 #include "runtime/icon_bar.h"
 
 namespace kelvo {
@@ -12,8 +13,8 @@ namespace {
 class IconBarTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        test::StartFresh();
         IconBar = IconBarState{};
-        SelectableActors = {};
         SelectableActors.count = 2;
         SelectableActors.actor[1] = 4;
         SelectableActors.actor[2] = 2;

@@ -5,6 +5,7 @@
 #include "camera/character_cameras.h"
 #include "core/input_state.h"
 #include "core/run_state.h"
+#include "fresh_state.h"
 #include "host/virtual_keys.h"
 #include "platform/engine_binding.h"
 #include "runtime/camera_control.h"
@@ -19,6 +20,7 @@ namespace {
 class PointerActionsTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        test::StartFresh();
         if (!Engine.QX_Init) {
             std::string detail;
             ASSERT_EQ(BindEngine(KELVO_TEST_ENGINE, detail), BindResult::Ok) << detail;
@@ -33,12 +35,7 @@ protected:
         Actor[1].Object = 1;
         FollowActor = FollowObject = 1;
         SizeCharacterCameras();
-        CamMode = 0;
-        InputLen = 0;
-        MouseButtons = 0;
-        LeftClickHandled = false;
         IconBar = IconBarState{};
-        for (int& k : KeyState) k = KEY_UP;
         ClearCameraKeys();
     }
     void TearDown() override { QX_Exit(); }

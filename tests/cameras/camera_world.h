@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "fresh_state.h"
 #include "camera/character_cameras.h"
 #include "conversation/conversation.h"
 #include "core/run_state.h"
@@ -78,33 +79,9 @@ protected:
         Engine.QX_SetFarPlaneEx = FakeSetFarPlaneEx;
         Engine.QX_SetCamera = FakeSetCamera;
 
-        Object.assign(1, ObjectRecord{});
-        ObjectMax = 0;
-        Actor.assign(1, ActorRecord{});
-        ActorMax = 0;
-        CamTrigger.assign(1, CamTriggerRecord{});
-        CamTriggerMax = 0;
-        WalkEffect.assign(1, WalkEffectRecord{});
-        WalkEffectMax = 0;
-        OmniLight.assign(1, OmniLightRecord{});
-        OmniLightMax = 0;
-        CamTriggerBoxMax = WalkEffectBoxMax = OmniLightBoxMax = 0;
+        test::StartFresh();
         CurrentRoom = 1;
-        FollowActor = FollowObject = 0;
-        CamMode = 0;
-        ConvHold = false;
-        CameraOverride = false;
-        BkgMode = 0;
         ProjectionDepth = 500.0f;
-        StartCamera = 0;
-        LiveCamera = FreeCamera = CameraSetup{};
-        ViewSetup.assign(1, {});
-        ShownSetup.assign(1, {});
-        SavedSetup.assign(1, {});
-        CurrentTrigger.assign(1, 0);
-        SavedTrigger.assign(1, 0);
-        RevertPending.assign(1, 0);
-        WalkArea.assign(1, 0);
     }
 
     void TearDown() override {

@@ -4,6 +4,7 @@
 
 #include <ctime>
 
+#include "fresh_state.h"
 #include "host/clock.h"
 #include "world/day_clock.h"
 #include "world/world_records.h"
@@ -17,6 +18,7 @@ constexpr std::time_t kNow = 1780326000;  // a fixed calendar instant
 class ColorStageTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        test::StartFresh();
         win::SetVirtualClock(0, kNow, 33);
         Object.assign(3, ObjectRecord{});
         ObjectMax = 2;
@@ -27,12 +29,7 @@ protected:
         Model[1].R = Model[1].G = Model[1].B = 0.5f;
         Object[1].ColorMode = 1;
     }
-    void TearDown() override {
-        win::UseRealClock();
-        Object.clear();
-        Model.clear();
-        ObjectMax = ModelMax = 0;
-    }
+    void TearDown() override { win::UseRealClock(); }
     static void ExpectOwnColor(const ModelRecord& m, const ColorStage& c) {
         EXPECT_EQ(m.R, c.R);
         EXPECT_EQ(m.G, c.G);

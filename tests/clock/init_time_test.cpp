@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "fresh_state.h"
 #include "host/clock.h"
 #include "world/day_clock.h"
 #include "world/world_records.h"
@@ -25,21 +26,11 @@ std::time_t Utc(int year, int month, int day, int hour, int minute) {
 class InitTimeTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        FirstRunTime = 0;
-        LastQuitTime = 0;
-        StartTime = 0;
+        test::StartFresh();
         DayNr = -1;
         HoursAway = -1;
-        TimeMask = 0;
-        AppliedDayPhase = 0;
-        Object.assign(1, ObjectRecord{});
-        ObjectMax = 0;
     }
-    void TearDown() override {
-        win::UseRealClock();
-        Object.clear();
-        ObjectMax = 0;
-    }
+    void TearDown() override { win::UseRealClock(); }
     void StartAt(std::time_t when) { win::SetVirtualClock(0, when, 33); }
 };
 

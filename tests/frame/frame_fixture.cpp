@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "engine/glb_writer.h"
+#include "fresh_state.h"
 #include "overlay/render_book.h"
 #include "overlay/render_label.h"
 
@@ -34,6 +35,7 @@ std::string TrianglesGlb(const std::vector<float>& engineXyz, const std::vector<
 }
 
 void FrameTest::SetUp() {
+    test::StartFresh();
     BindHeadless();
     ScreenW = 640;
     ScreenH = 480;
@@ -41,38 +43,22 @@ void FrameTest::SetUp() {
     RoomMax = 1;
     Room[1].SizeScale = 1.0f;
     CurrentRoom = 1;
-    ClearObjects();
-    Model.assign(1, ModelRecord{});
-    ModelMax = 0;
     RoomModel.assign(1, 0);
     RoomModelMax = 0;
-    FollowActor = FollowObject = 0;
-    CamMode = 0;
-    RunMode = RM_INTERACTIVE;
-    MenuMode = 0;
-    QuitConfirm = false;
-    HudIdle = false;
-    InputLen = 0;
-    InputLine[0] = '\0';
     MouseX = 320;
     MouseY = 240;
     LogicTicks = 1;
     DayPhase = PHASE_DAY;
     TimeMask = 4;
-    PictureMode = Raining = CameraOutdoors = CutsceneMode = false;
     BkgMode = 2;
     PickedObject = 0;
     PickedCopy = ObjectRecord{};
     FrameSpriteCount = 0;
     IconBar = IconBarState{};
-    SelectableActors = {};
     LabelVariableText = nullptr;
     for (TextSlot& slot : TextSlots) slot = TextSlot{};
     ClearSpeechStates();
     ClearActorDrawStates();
-    ViewSetup.assign(1, CameraSetup{});
-    ShownSetup.assign(1, CameraSetup{});
-    WalkArea.assign(1, 0);
     PlaceCamera(0.0f, -100.0f, 0.0f);
 }
 

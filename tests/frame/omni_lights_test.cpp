@@ -33,8 +33,6 @@ protected:
             Enabled.push_back({slot, x, range});
         };
         Engine.QX_DisableOmni = [](int slot) { Disabled.push_back(slot); };
-        OmniLight.assign(1, OmniLightRecord{});
-        OmniLightMax = OmniLightBoxMax = 0;
     }
     void TearDown() override {
         Engine = saved;

@@ -110,8 +110,8 @@ TEST_F(ShadowTest, AModelsShadowLiesOnTheFloorAtAQuarterOfItsShadowSize) {
     Model[1].Y = SlopeY(-300.0f);
     Model[1].RotY = 0.7f;
     Model[1].Scale = 2.0f;
-    Model[1].Line17 = true;
-    Model[1].Line18 = 4.0f;
+    Model[1].CastsShadow = true;
+    Model[1].ShadowSize = 4.0f;
     RoomModel = {0, 1};
     RoomModelMax = 1;
     DrawModels();

@@ -19,18 +19,9 @@ class LookTargets : public ::testing::Test {
 protected:
     void SetUp() override {
         test::ClearPathWorld();
-        LookTo.assign(1, LookToRecord{});
-        LookToRecordMax = 0;
-        LookToBox = {};
-        LookToBoxMax = 0;
         GameVar.assign(8, GameVarRecord{});
         GameVarMax = 7;
         CurrentRoom = 1;
-        CamMode = 0;
-        ConvHold = false;
-        LookAt = false;
-        FollowActor = 0;
-        FollowObject = 0;
         ViewSetup.assign(4, CameraSetup{});
     }
     int AddLooker(float x, float z, float range) {

@@ -53,17 +53,8 @@ protected:
         QX_SetWindow(nullptr);
         ASSERT_NE(QX_Init(640, 480), 0);
         ClearPathWorld();
-        ExclusionBox = {};
-        ExclusionBoxMax = 0;
-        Exclusion.assign(1, ExclusionRecord{});
-        ExclusionMax = 0;
-        GameVar.assign(1, GameVarRecord{});
-        GameVarMax = 0;
         StuckRecoveries = {};
         CurrentRoom = 1;
-        FollowActor = 0;
-        FollowObject = 0;
-        NewRoom = false;
         LogicTicks = 1;
         FrameFactor = 1.0f;
         ForgetLastWall();

@@ -34,8 +34,8 @@ TEST(SetupActors, StartPositionIsTheFirstValidPosition) {
     test::ClearPathWorld();
     const int a = test::AddWalker(1, 120, 340, -15);
     Actor[a].LastValidXYZ = {};
-    Actor[a].Line3 = 4.5f;
-    Actor[a].Line5 = 250.0f;
+    Actor[a].StartSpeed = 4.5f;
+    Actor[a].StartLookRange = 250.0f;
     SetupActors();
     EXPECT_EQ(Actor[a].LastValidXYZ, (std::array<float, 3>{120, -15, 340}));
     EXPECT_EQ(Actor[a].Speed, 4.5f);

@@ -17,12 +17,7 @@ class VisZones : public ::testing::Test {
 protected:
     void SetUp() override {
         test::ClearPathWorld();
-        VisZone.assign(1, VisZoneRecord{});
-        VisZoneMax = 0;
-        VisGroup = {};
-        VisGroupMax = 0;
         RoomNodeCount = 0;
-        CamMode = 0;
         // Zones 1..15 side by side along x, 100 wide; zone n covers x (n-1)*100..n*100.
         for (int n = 1; n <= 15; ++n) AddZone(static_cast<float>(n - 1) * 100.0f);
         sofa = test::AddObject(1, 0, 0, "sofa");

@@ -8,6 +8,7 @@
 #include "behaviour/room_route.h"
 #include "core/run_state.h"
 #include "world/actors.h"
+#include "fresh_state.h"
 #include "world/area_graph.h"
 #include "world/world_records.h"
 
@@ -15,20 +16,11 @@ namespace kelvo::test {
 
 inline constexpr float kAnyHeight = 10000.0f;
 
-// Empties every table the area graph and the walks read.
+// A fresh world of two empty rooms, with no walks under way.
 inline void ClearPathWorld() {
+    StartFresh();
     Room.assign(3, RoomRecord{});
     RoomMax = 2;
-    AreaBox.assign(1, AreaBoxRecord{});
-    AreaBoxRecordMax = 0;
-    Object.assign(1, ObjectRecord{});
-    ObjectMax = 0;
-    ObjectName.assign(1, std::string{});
-    ObjectNameMax = 0;
-    Actor.assign(1, ActorRecord{});
-    ActorMax = 0;
-    FollowActor = 0;
-    DebugMode = false;
     WalkPath = {};
     WalkPathMax = {};
     SetupAreas();

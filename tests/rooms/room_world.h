@@ -15,6 +15,7 @@
 #include "platform/engine_binding.h"
 #include "platform/saved_state.h"
 #include "runtime/engine_fixture.h"
+#include "fresh_state.h"
 #include "scratch_dir.h"
 #include "world/day_clock.h"
 #include "world/room_background_cache.h"
@@ -44,39 +45,15 @@ void Reset(std::vector<Record>& table, int& count, int records = 0) {
     count = records;
 }
 
+// A fresh world with no rooms, the program's wiring left out (no room hooks),
+// a saved game loaded, daytime, and loose files instead of the bank.
 inline void ClearWorld() {
-    Reset(Room, RoomMax);
-    Reset(Object, ObjectMax);
-    Reset(Actor, ActorMax);
-    Reset(Model, ModelMax);
-    Reset(Light, LightMax);
-    Reset(CamTrigger, CamTriggerMax);
-    Reset(SceneTrigger, SceneTriggerMax);
-    Reset(Exclusion, ExclusionMax);
-    Reset(OmniLight, OmniLightMax);
-    Reset(WalkEffect, WalkEffectMax);
-    Reset(LookTo, LookToRecordMax);
-    Reset(BkgSprite, BkgSpriteRecordMax);
-    Reset(MaterialScript, MaterialScriptMax);
-    Reset(ObjectScript, ObjectScriptMax);
-    FileName.assign(1, "");
-    FileNameMax = 0;
-    ObjectName.assign(1, "");
-    ObjectNameMax = 0;
-    AnimName.assign(1, "");
-    AnimNameMax = 0;
-    VisGroupMax = 0;
+    StartFresh();
     BackgroundCache = {};
     RoomHooks = {};
-    ObjectBoxMax = CamTriggerBoxMax = SceneTriggerBoxMax = ExclusionBoxMax = 0;
-    OmniLightBoxMax = WalkEffectBoxMax = LookToBoxMax = BkgSpriteMax = 0;
-    FollowActor = FollowObject = 0;
-    CurrentRoom = PreviousRoom = 0;
     SavedGameLoaded = true;
     TimeMask = 1;
-    DayPhase = PHASE_DAY;
     LogicTicks = 1;
-    DebugMode = false;
     UseBank = false;
     Config.Sfx = false;
     ActorScale = 1.0f;
@@ -135,8 +112,6 @@ protected:
     void TearDown() override {
         QX_SetFileCallback(nullptr);
         QX_Exit();
-        UseBank = true;
-        DebugMode = false;
     }
     ScratchDir dir;
 };

@@ -28,17 +28,12 @@ TEST(CommandLine, WordsAreCaseSensitiveSubstrings) {
     };
     for (const CommandLineCase& c : cases) {
         SCOPED_TRACE(c.line);
-        DebugMode = false;
-        RunMode = RM_INTERACTIVE;
-        UseBank = true;
+        TheSession.Run = RunState{};
         ReadCommandLine(c.line);
         EXPECT_EQ(DebugMode, c.debug);
         EXPECT_EQ(RunMode, c.runMode);
         EXPECT_EQ(UseBank, c.useBank);
     }
-    DebugMode = false;
-    RunMode = RM_INTERACTIVE;
-    UseBank = true;
 }
 
 TEST(CommandLine, ArgumentsJoinWithSingleBlanks) {

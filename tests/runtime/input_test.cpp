@@ -8,6 +8,7 @@
 #include "core/input_state.h"
 #include "core/run_state.h"
 #include "engine_fixture.h"
+#include "fresh_state.h"
 #include "host/virtual_keys.h"
 #include "runtime/window_input.h"
 #include "scratch_dir.h"
@@ -21,24 +22,13 @@ using namespace win;
 class Input : public testing::Test {
 protected:
     void SetUp() override {
+        test::StartFresh();
         test::BindHeadlessEngine();
         ClearInputState();
-        RunMode = RM_INTERACTIVE;
-        MenuMode = 0;
-        QuitConfirm = false;
-        CamMode = 0;
-        LineReady = false;
-        InputText[0] = '\0';
-        MusicLevel = SfxLevel = 10;
-        RecordScript = true;
-        BookSubtitles = false;
-        MenuCursor = 0;
-        ExitEvents = 0;
         ScreenW = 1280;
         ScreenH = 720;
         Config = Settings{};
     }
-    void TearDown() override { RunMode = RM_INTERACTIVE; }
 
     // One frame's worth of a typed character reaching the hot keys.
     void Type(unsigned char ch) {

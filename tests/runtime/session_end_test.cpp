@@ -5,6 +5,7 @@
 #include "core/logging.h"
 #include "core/run_state.h"
 #include "engine_fixture.h"
+#include "fresh_state.h"
 #include "host/clock.h"
 #include "runtime/session_end.h"
 #include "scratch_dir.h"
@@ -16,17 +17,15 @@ namespace {
 class SessionEnd : public testing::Test {
 protected:
     void SetUp() override {
+        test::StartFresh();
         test::BindHeadlessEngine();
         ResetQuitGuard();
         win::SetVirtualClock(0, kStart, 33);
         DebugMode = true;
-        UseBank = true;
         Initialised = true;
         StartTime = kStart;
     }
     void TearDown() override {
-        DebugMode = false;
-        Initialised = false;
         ResetQuitGuard();
         win::UseRealClock();
     }

@@ -3,6 +3,7 @@
 #include "core/input_state.h"
 #include "core/run_state.h"
 #include "engine_fixture.h"
+#include "fresh_state.h"
 #include "host/random.h"
 #include "runtime/main_loop.h"
 #include "runtime/window_input.h"
@@ -14,22 +15,18 @@ namespace {
 class Tour : public testing::Test {
 protected:
     void SetUp() override {
+        test::StartFresh();
         test::BindHeadlessEngine();
         win::SeedRandom(7);
         // Hero (object 1), pet (6), drone (35, inactive), grampa (36, not followable), friend (43).
         test::MakeCast({{1, true, true}, {6, true, true}, {35, false, true}, {36, true, false}, {43, true, true}});
-        RunMode = RM_INTERACTIVE;
         FollowObject = 1;
         FollowActor = 1;
         TourSavedObject = 1;
-        ViewRestored = true;
-        HudIdle = false;
-        CamMode = 0;
         TourDelay = 300;
         TourSwitchTime = LastInputTime = LastTypeTime = start;
         BuildSelectableActors();
     }
-    void TearDown() override { RunMode = RM_INTERACTIVE; }
 
     const unsigned start = 1000;
 };

@@ -21,6 +21,7 @@
 #include "camera/character_cameras.h"
 #include "conversation/conversation.h"
 #include "core/run_state.h"
+#include "fresh_state.h"
 #include "host/clock.h"
 #include "host/random.h"
 #include "platform/saved_state.h"
@@ -57,6 +58,7 @@ inline std::time_t IslandTime(const char* text) {
 class SchedulerWorld : public ::testing::Test {
 protected:
     void SetUp() override {
+        StartFresh();
         BindHeadlessEngine();
         setenv("TZ", win::kWorldTimeZone, 1);
         tzset();
@@ -71,21 +73,13 @@ protected:
         CurrentRoom = 1;
         FollowObject = kKelvo;
         FollowActor = 1;
-        CamMode = 0;
         LogicTicks = 1;
         DebugMode = true;
-        SavedGameLoaded = false;
-        HoursAway = 0;
-        DayNr = 0;
         SizeCharacterCameras();
         SetClock("2026-06-01 08:00");
         FirstRunTime = IslandTime("2026-06-01 07:00");
     }
-    void TearDown() override {
-        win::UseRealClock();
-        DebugMode = false;
-        SavedGameLoaded = false;
-    }
+    void TearDown() override { win::UseRealClock(); }
 
     // Puts the virtual clock at an island time and the scheduler's clock
     // state (NowTm, TimeMask) with it.

@@ -262,10 +262,6 @@ protected:
         Actor[1].X = Actor[1].Z = 50.0f;  // outside
         CheckSceneTriggers();
     }
-    void TearDown() override {
-        SceneTriggerBoxMax = 0;
-        ScriptWorld::TearDown();
-    }
     void Step() {
         CheckSceneTriggers();
         Frame();

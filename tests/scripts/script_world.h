@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "behaviour/behaviour.h"
+#include "fresh_state.h"
 #include "behaviour/object_scripts.h"
 #include "behaviour/scene_actions.h"
 #include "behaviour/scene_scripts.h"
@@ -67,6 +68,7 @@ enum FixtureScene {
     kChain,
     kChanges,
     kWaitKey,
+    kServices,
 };
 enum FixtureVar { kFlag = 1, kVisits };
 
@@ -74,6 +76,7 @@ enum FixtureVar { kFlag = 1, kVisits };
 class ScriptWorld : public ::testing::Test {
 protected:
     void SetUp() override {
+        StartFresh();
         std::vector<std::string> errors;
         ASSERT_TRUE(CompileWorldSource({{"script_world.kws", ReadFixture("script_world.kws")}}, errors))
             << (errors.empty() ? "" : errors.front());
@@ -85,10 +88,7 @@ protected:
         CurrentRoom = 1;
         FollowObject = 1;
         FollowActor = 1;
-        NewRoom = false;
         PickedObject = 0;
-        Raining = false;
-        TypedChar = 0;
         LogicTicks = 1;
         SizeCharacterCameras();
         nextActivityCalls.clear();

@@ -1,0 +1,146 @@
+// The services the lower layers call and the higher ones provide, handed out
+// by one environment: the activities (book, computer, hunt), sound, effects
+// and the substitution variables. Every service starts as its null
+// implementation; start-up installs the real ones as they are built, and a
+// test installs a fake of its own (and ResetEnvironment puts the null ones
+// back).
+//
+// The free functions below are the names the code calls; each asks the
+// installed service.
+#pragma once
+#include <string>
+#include <string_view>
+
+#include "core/activities.h"
+#include "core/effect_service.h"
+#include "core/sound_service.h"
+#include "core/variable_service.h"
+
+namespace kelvo {
+
+struct Environment {
+    ActivityService* activities = nullptr;
+    SoundService* sound = nullptr;
+    EffectService* effects = nullptr;
+    VariableService* variables = nullptr;
+};
+
+// The services in force; never null.
+Environment& Env();
+// Every service back to its null implementation, with nothing kept.
+void ResetEnvironment();
+
+// ---------------------------------------------------------------- activities
+inline void OpenBook(int index) {
+    Env().activities->OpenBook(index);
+}
+inline bool BookIsOpen() {
+    return Env().activities->BookIsOpen();
+}
+inline void CloseBook() {
+    Env().activities->CloseBook();
+}
+inline void BookStep() {
+    Env().activities->BookStep();
+}
+inline void ComputerOnAction() {
+    Env().activities->ComputerOn();
+}
+inline void ShowComputerScreen(int screen) {
+    Env().activities->ShowComputerScreen(screen);
+}
+inline bool ComputerIsOpen() {
+    return Env().activities->ComputerIsOpen();
+}
+inline void CloseComputer() {
+    Env().activities->CloseComputer();
+}
+inline void ComputerStep() {
+    Env().activities->ComputerStep();
+}
+inline void SetupWorldData() {
+    Env().activities->SetupWorldData();
+}
+inline void StartHunt(int level) {
+    Env().activities->StartHunt(level);
+}
+inline bool HuntRunning() {
+    return Env().activities->HuntRunning();
+}
+inline void HuntStep() {
+    Env().activities->HuntStep();
+}
+inline void SetupHuntData() {
+    Env().activities->SetupHuntData();
+}
+inline void DrawCrystals() {
+    Env().activities->DrawCrystals();
+}
+inline void DrawHuntScore() {
+    Env().activities->DrawHuntScore();
+}
+inline void DrawComputer() {
+    Env().activities->DrawComputer();
+}
+inline void DrawBookSubtitles() {
+    Env().activities->DrawBookSubtitles();
+}
+
+// ---------------------------------------------------------------- sound
+inline void LoadAndPlaySFX(const char* name) {
+    Env().sound->PlaySfx(name);
+}
+inline void PlayMusic(int musicRecord) {
+    Env().sound->PlayMusic(musicRecord);
+}
+inline void MusicKeepAlive() {
+    Env().sound->MusicKeepAlive();
+}
+inline void SetMusicVolume(int left, int right) {
+    Env().sound->SetMusicVolume(left, right);
+}
+
+// ---------------------------------------------------------------- effects
+inline void SpawnEffect(int kind, int count, float x, float y, float z, const char* material, float radius, int owner) {
+    Env().effects->SpawnEffect(kind, count, x, y, z, material, radius, owner);
+}
+inline void SetCarryLight(bool on) {
+    Env().effects->SetCarryLight(on);
+}
+inline void FadeSprinkler(bool in) {
+    Env().effects->FadeSprinkler(in);
+}
+inline void ClearScreenEffects() {
+    Env().effects->ClearScreenEffects();
+}
+inline void DrawEffectParticles() {
+    Env().effects->DrawEffectParticles();
+}
+inline void DrawRain() {
+    Env().effects->DrawRain();
+}
+inline void DrawFootprints() {
+    Env().effects->DrawFootprints();
+}
+inline void DrawWetPrints() {
+    Env().effects->DrawWetPrints();
+}
+inline void DrawWaterEffects(int actindex) {
+    Env().effects->DrawWaterEffects(actindex);
+}
+inline void DrawSpriteEffect(int kind, float x, float y, float z, int param, bool flag, int a, int b, int c) {
+    Env().effects->DrawSpriteEffect(kind, x, y, z, param, flag, a, b, c);
+}
+
+// ---------------------------------------------------------------- substitution variables
+inline std::string VariableText(int var) {
+    return Env().variables->VariableText(var);
+}
+inline void SetVariableText(int var, std::string_view text) {
+    Env().variables->SetVariableText(var, text);
+}
+inline void ServiceDrone() {
+    Env().variables->ServiceDrone();
+}
+
+}  // namespace kelvo

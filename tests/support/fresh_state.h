@@ -1,0 +1,21 @@
+// A test's starting point: the program's state as a new process has it, built
+// fresh as values instead of clearing fields one by one.
+#pragma once
+
+#include "camera/character_cameras.h"
+#include "core/session.h"
+#include "world/room_lists.h"
+#include "world/world_records.h"
+
+namespace kelvo::test {
+
+// A fresh world (every table with its zero slot only), session, loaded room
+// and set of cameras.
+inline void StartFresh() {
+    TheWorld = World{};
+    TheSession = Session{};
+    TheRoom = LoadedRoom{};
+    TheCameras = CameraState{};
+}
+
+}  // namespace kelvo::test
