@@ -207,6 +207,10 @@ void SyncActorObject(int actindex) {
     actor.PrevZ = actor.Z;
 }
 
+void PlaceActorObjects() {
+    for (int a = 1; a <= ActorMax && a < static_cast<int>(Actor.size()); ++a) SyncActorObject(a);
+}
+
 void WalkStepActor(int actindex) {
     ActorRecord& actor = Actor[actindex];
     if (actor.WalkStep == 0 || !HasWalkPath(actindex)) return;

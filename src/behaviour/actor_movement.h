@@ -31,6 +31,10 @@ void WalkStepActor(int actindex);
 bool TurnToFace(int actindex);
 // Keeps the actor's object in front of it, its own exclusion box under it.
 void SyncActorObject(int actindex);
+// Start-up, after SetupActors: every character's object stands in front of
+// its actor before anything reads it (the scheduler's first pass, characters
+// in the room not on screen, hidden ones).
+void PlaceActorObjects();
 // The idle animation: steps the current animation once per logic tick while
 // the actor is not walking, and hands a finished script animation back.
 void AnimateIdle(int actindex);

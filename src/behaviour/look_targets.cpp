@@ -29,10 +29,14 @@ float DistanceSquared(float x1, float z1, float x2, float z2) {
     return (x1 - x2) * (x1 - x2) + (z1 - z2) * (z1 - z2);
 }
 
-void LookAtPoint(ActorRecord& actor, float x, float y, float z, int objnr) {
+// A place rather than another character becomes a's target: a look-to box,
+// the free camera or the user's camera.
+void LookAtPlace(int a, float x, float y, float z) {
+    ActorRecord& actor = Actor[a];
     actor.LookPoint = {x, y, z};
     actor.Looking = true;
-    actor.LookObject = objnr;
+    actor.LookObject = 0;
+    if (BehaviourHooks.ForgetHeadTarget) BehaviourHooks.ForgetHeadTarget(a);
 }
 
 // Step 1: the first other actor in the room that passes the height and range
@@ -67,7 +71,7 @@ void LookAtBoxes(int a) {
         const LookToRecord& box = LookTo[n];
         if (!box.Active || !HeightOK(actor.Y, actor.Height, box.Height)) continue;
         if (!InsideLookTo(n, actor.X, actor.Z)) continue;
-        LookAtPoint(actor, box.TargetX, box.TargetY, box.TargetZ, 0);
+        LookAtPlace(a, box.TargetX, box.TargetY, box.TargetZ);
         return;
     }
 }
@@ -77,14 +81,14 @@ void LookAtFreeCamera(int a) {
     const bool drawn = BehaviourHooks.ActorDrawn && BehaviourHooks.ActorDrawn(a);
     if (!drawn || actor.Looking || actor.LookRange <= 0.0f) return;
     if (DistanceSquared(actor.X, actor.Z, FreeCamera.CamX, FreeCamera.CamZ) > actor.LookRange * actor.LookRange) return;
-    LookAtPoint(actor, FreeCamera.CamX, FreeCamera.CamY, FreeCamera.CamZ, 0);
+    LookAtPlace(a, FreeCamera.CamX, FreeCamera.CamY, FreeCamera.CamZ);
 }
 
 void FaceOwnCamera() {
     if (ActorMax < 1 || Actor.size() < 2 || ViewSetup.size() < 2) return;
     ActorRecord& actor = Actor[1];
     const CameraSetup& view = ViewSetup[1];
-    LookAtPoint(actor, view.CamX, view.CamY, view.CamZ, 0);
+    LookAtPlace(1, view.CamX, view.CamY, view.CamZ);
     actor.FaceTarget = std::atan2(view.CamZ - actor.Z, view.CamX - actor.X) + kHalfTurn / 2.0f;
     actor.FaceStart = actor.Heading;
     actor.FaceTurning = true;

@@ -1,5 +1,9 @@
 #include "core/logging.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
@@ -50,17 +54,28 @@ void TraceRing::Add(const char* text) {
 }
 
 void TraceRing::Dump(const char* fileName) const {
-    std::FILE* file = fileName ? std::fopen(fileName, "a") : nullptr;
-    if (!file) return;
+    // The crash handler calls this: only calls that are safe in a signal
+    // handler (no stdio, no allocation).
+    const int fd = fileName ? open(fileName, O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644) : -1;
+    if (fd < 0) return;
+    auto writeAll = [fd](const char* bytes, std::size_t length) {
+        while (length > 0) {
+            const ssize_t n = write(fd, bytes, length);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) return;
+            bytes += n;
+            length -= static_cast<std::size_t>(n);
+        }
+    };
     auto writeRange = [&](int from, int to) {
         for (int i = from; i < to; ++i) {
-            std::fputs(lines_[i], file);
-            std::fputc('\n', file);
+            writeAll(lines_[i], strnlen(lines_[i], kTraceLineSize));
+            writeAll("\n", 1);
         }
     };
     if (wrapped_) writeRange(writeIndex_, kTraceLines);
     writeRange(0, writeIndex_);
-    std::fclose(file);
+    close(fd);
 }
 
 void Trace(const char* text) {

@@ -22,7 +22,9 @@ inline constexpr const char* kTronFile = "tron.log";
 class TraceRing {
 public:
     void Add(const char* text);
-    // Appends the ring to fileName, oldest entry first, one line each.
+    // Appends the ring to fileName, oldest entry first, one line each. Safe in
+    // a signal handler: it only opens, writes and closes the file, from the
+    // ring's own memory, so a crash inside the allocator cannot hang it.
     void Dump(const char* fileName) const;
     int WriteIndex() const { return writeIndex_; }
     bool Wrapped() const { return wrapped_; }
@@ -34,7 +36,8 @@ private:
     bool wrapped_ = false;
 };
 
-// The process-wide ring.
+// The process-wide ring. Both are safe in a signal handler once the program
+// has traced its first step (the ring exists from then on).
 void Trace(const char* text);
 void DumpTrace(const char* fileName);
 

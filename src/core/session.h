@@ -7,6 +7,7 @@
 // under the name the code uses.
 #pragma once
 #include <ctime>
+#include <deque>
 
 #include "host/win_messages.h"
 
@@ -15,7 +16,6 @@ namespace kelvo {
 enum RunModes : int { RM_INTERACTIVE = 0, RM_SCREENSAVER = 1, RM_TOUR = 2 };
 inline constexpr int kFirstTourDelay = 300;
 inline constexpr int kMaxActorsSelectable = 64;
-inline constexpr int kCharQueueSize = 32;
 
 // Characters the tour and the character icons may switch to, 1-based.
 struct SelectableList {
@@ -28,11 +28,11 @@ struct IconRect {
     int left = 0, top = 0, right = 0, bottom = 0;
 };
 
-// Characters typed while one frame's messages were pumped; one per frame is handed out.
+// Characters typed while one frame's messages were pumped; one per frame is
+// handed out, in order, and none is dropped however many arrive at once (a
+// scripted line, a paste).
 struct CharQueue {
-    unsigned char ch[kCharQueueSize] = {};
-    int head = 0;
-    int tail = 0;
+    std::deque<unsigned char> pending;
 };
 
 // Menu events produced by MenuKeys for the options menu and the help screen.
@@ -114,6 +114,18 @@ struct ConversationState {
     int HoldTimer = 0;
 };
 
+// The character icon bar that slides down from the top edge when the pointer
+// touches it: the pointer handling moves it, the frame draws it.
+inline constexpr float kIconBarClosed = -40.0f;
+struct IconBarState {
+    bool shown = false;
+    bool opening = false;
+    float position = kIconBarClosed;  // vertical offset: -40 closed, 0 open
+    float speed = 0.0f;
+    float acceleration = 0.0f;
+    int highlighted = 0;  // actor whose icon is under the pointer, 0 = none
+};
+
 struct FrameSwitches {
     // A scene shows a full-screen picture (scene action `T_PICTURE`): the frame is
     // background 0 alone.
@@ -124,6 +136,7 @@ struct FrameSwitches {
     bool CameraOutdoors = false;
     // User input is ignored while a scene runs as a cut scene (`T_CUTSCENE`).
     bool CutsceneMode = false;
+    IconBarState IconBar;
 };
 
 // The day clock's changing values (the phase table it reads from "data.val"

@@ -38,11 +38,11 @@ void DrawViewIcon() {
 
 void DrawIconBar() {
     const int n = SelectableActors.count;
-    const float y = kIconY + static_cast<float>(IconBar.Position);
+    const float y = kIconY + IconBar.position;
     for (int k = 1; k <= n; ++k) {
         const int a = SelectableActors.actor[k];
         const float x = static_cast<float>(IconBarX(k, n));
-        if (a == IconBar.Highlighted) {
+        if (a == IconBar.highlighted) {
             AddIcon(ActorIconMaterial(a, 'b'), x, y, kHighlightedIconSize);
             AddIcon(ActorIconMaterial(a, 'a'), x, y, kHighlightedIconSize);
         } else {
@@ -69,7 +69,7 @@ void DrawHudIcons() {
     if (BookIsOpen() && ComputerIsOpen()) return;
     QX_Enable(kFeatureOverlaySprites);
     DrawViewIcon();
-    if (IconBar.Shown) DrawIconBar();
+    if (IconBar.shown) DrawIconBar();
     QX_Disable(kFeatureOverlaySprites);
 }
 

@@ -3,20 +3,12 @@
 // slides down from the top edge.
 #pragma once
 
+#include "core/render_state.h"
+
 namespace kelvo {
 
-// The icon bar as the camera controls run it: shown while the pointer is near
-// the top edge, sliding between Position -40 (closed) and 0 (open), with the
-// icon under the pointer highlighted.
-struct IconBarState {
-    bool Shown = false;
-    bool Opening = false;
-    int Position = -40;
-    float Speed = 0.0f;
-    float Acceleration = 0.0f;
-    int Highlighted = 0;  // actor whose icon is under the pointer; 0 = none
-};
-inline IconBarState IconBar;
+// The icon bar (`IconBar`, core/render_state.h) is moved by the pointer
+// handling (IconBarStep) and drawn here at its position.
 
 // Icon materials of a character: layer 'a' is the picture, layer 'b' its
 // darkening outline; 0 for a character without an icon.

@@ -107,6 +107,10 @@ bool ActorDrawn(int a) {
     return a >= 1 && a < static_cast<int>(g_states.size()) && g_states[static_cast<std::size_t>(a)].Drawn;
 }
 
+void ForgetHeadTarget(int a) {
+    if (a >= 1 && a < static_cast<int>(g_states.size())) g_states[static_cast<std::size_t>(a)].Head.Object = 0;
+}
+
 void ClearActorDrawStates() {
     g_states.assign(1, ActorDrawState{});
 }

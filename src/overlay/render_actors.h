@@ -20,6 +20,9 @@ ActorDrawState& DrawStateOf(int a);
 // look-at targets only follow characters on screen).
 bool ActorDrawn(int a);
 void ClearActorDrawStates();
+// The head of actor a forgets the target it last turned to (it turns to the
+// next one at once).
+void ForgetHeadTarget(int a);
 
 // Outdoor characters cast no shadow at night (19:00 to 05:59).
 bool ShadowAllowed(int a);

@@ -9,6 +9,8 @@
 #include <cstring>
 #include <map>
 
+#include "core/file_replace.h"
+
 namespace kelvo {
 
 Bank FirstBank;
@@ -256,7 +258,9 @@ BankWriteResult BankWrite(const char* path, const std::vector<BankEntry>& entrie
     // Sizes and offsets are 32-bit fields.
     if (total > 0xFFFFFFFFull) return BankWriteResult::TooLarge;
 
-    std::FILE* out = path ? std::fopen(path, "wb") : nullptr;
+    if (!path) return BankWriteResult::CannotWrite;
+    ReplacementFile replacement(path);
+    std::FILE* out = replacement.File();
     if (!out) return BankWriteResult::CannotWrite;
     bool ok = true;
     std::uint64_t position = 0;
@@ -269,8 +273,7 @@ BankWriteResult BankWrite(const char* path, const std::vector<BankEntry>& entrie
         ok = ok && std::fwrite(entry.Bytes.data(), 1, entry.Bytes.size(), out) == entry.Bytes.size();
         position += kBankHeaderSize + entry.Bytes.size();
     }
-    ok = (std::fclose(out) == 0) && ok;
-    if (!ok) std::remove(path);
+    ok = ok && replacement.Commit();
     return ok ? BankWriteResult::Ok : BankWriteResult::CannotWrite;
 }
 

@@ -2,19 +2,9 @@
 // touches it.
 #pragma once
 
+#include "core/render_state.h"
+
 namespace kelvo {
-
-inline constexpr float kIconBarClosed = -40.0f;
-
-struct IconBarState {
-    bool shown = false;
-    bool opening = false;
-    float position = kIconBarClosed;  // vertical offset: -40 closed, 0 open
-    float speed = 0.0f;
-    float acceleration = 0.0f;
-    int highlighted = 0;  // actor under the pointer, 0 = none
-};
-inline IconBarState IconBar;
 
 // One logic step of the bar against the pointer position (`MouseX`, `MouseY`).
 void IconBarStep();

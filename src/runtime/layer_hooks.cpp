@@ -28,6 +28,7 @@ void InstallLayerHooks() {
     RoomHooks.CamerasAfterRoomLoad = CamerasAfterRoomLoad;
     BehaviourHooks.FollowReset = FollowAgain;
     BehaviourHooks.ActorDrawn = ActorDrawn;
+    BehaviourHooks.ForgetHeadTarget = ForgetHeadTarget;
 }
 
 }  // namespace kelvo

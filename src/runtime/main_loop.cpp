@@ -6,6 +6,7 @@
 #include <cstring>
 #include <exception>
 
+#include "behaviour/actor_movement.h"
 #include "behaviour/behaviour.h"
 #include "camera/character_cameras.h"
 #include "conversation/conversation.h"
@@ -333,6 +334,7 @@ void InitializeHabi() {
     SetupAreas();
     Trace("SetupActors()");
     SetupActors();
+    PlaceActorObjects();
     Trace("Initialize3D()");
     Initialize3D();
     Trace("SetupSubstituteVars()");

@@ -130,6 +130,14 @@ void ActOnPicked() {
                   walker.X, walker.Y, walker.Z, ObjectLabel(PickedObject), PickedObject);
     Trace(line);
     WalkToObject(FollowObject, PickedObject);
+    // Stored as the character's walk, so a restarted walk (after a scene took
+    // the character over) repeats the clicked one, not an older scripted one.
+    if (FollowObject >= 1 && FollowObject <= ObjectMax && !Object[FollowObject].Frozen) {
+        ActorRecord& actor = Actor[static_cast<size_t>(FollowActor)];
+        actor.WalkToObjectNr = PickedObject;
+        actor.WalkToRoom = 0;
+        actor.WalkToXYZ = {};
+    }
 }
 
 void ToggleCamera() {

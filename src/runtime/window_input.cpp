@@ -39,6 +39,15 @@ bool g_keyPressed[256];
 bool g_menuLatch[4];
 int g_menuLatchFrames = 0;
 
+// A menu opens (1 options, 2 help): arrow presses from before, such as those
+// that flew the free camera, are forgotten, so a stale Up cannot move the
+// cursor to "Quit" before the user sees the menu.
+void OpenMenu(int mode) {
+    MenuMode = mode;
+    for (int key : {VK_LEFT, VK_RIGHT, VK_UP, VK_DOWN}) g_keyPressed[key & 0xFF] = false;
+    for (bool& latch : g_menuLatch) latch = false;
+}
+
 void InputBookkeeping() {
     LastInputTime = timeGetTime();
     if (RunMode == RM_TOUR) RunMode = RM_INTERACTIVE;
@@ -134,7 +143,7 @@ void TypedLineKey(unsigned char ch) {
             } else if (BookIsOpen()) {
                 CloseBook();
             } else {
-                MenuMode = 1;
+                OpenMenu(1);
             }
             break;
         default:
@@ -264,15 +273,12 @@ void MessagePump() {
         }
         TranslateMessage(msg);
         DispatchMessage(msg);
-        if (TypedChar != 0) {
-            TypedQueue.ch[TypedQueue.head] = TypedChar;
-            TypedQueue.head = (TypedQueue.head + 1) % kCharQueueSize;
-        }
+        if (TypedChar != 0) TypedQueue.pending.push_back(TypedChar);
     }
     TypedChar = 0;
-    if (TypedQueue.tail != TypedQueue.head) {
-        TypedChar = TypedQueue.ch[TypedQueue.tail];
-        TypedQueue.tail = (TypedQueue.tail + 1) % kCharQueueSize;
+    if (!TypedQueue.pending.empty()) {
+        TypedChar = TypedQueue.pending.front();
+        TypedQueue.pending.pop_front();
     }
 }
 
@@ -281,7 +287,7 @@ bool KeyTapped(int virtualKey) {
 }
 
 void HotKeys() {
-    if (PressedSincePoll(VK_F1) && MenuMode == 0) MenuMode = 2;
+    if (PressedSincePoll(VK_F1) && MenuMode == 0) OpenMenu(2);
     if (PressedSincePoll(VK_F6)) ShowAllParts(!AllPartsView);
     if (PressedSincePoll(VK_F7)) ++DayNr;
     if (PressedSincePoll(VK_F10)) NextDayPhase();

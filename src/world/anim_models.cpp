@@ -1,5 +1,7 @@
 #include "world/anim_models.h"
 
+#include <cmath>
+
 #include "core/logging.h"
 #include "world/actors.h"
 #include "world/anim_defs.h"
@@ -88,15 +90,29 @@ void FinishScriptAnim(int objnr) {
     if (ValidModel(modelnr) && Model[modelnr].PrevAnim != 0) SelectAnim(Model[modelnr].Anims, Model[modelnr].PrevAnim);
 }
 
+namespace {
+
+// A spinning model's angle after one more step, kept within one turn either
+// way: grown without end, after days of running a float could no longer hold
+// the step and the spin would stutter.
+float Spun(float angle, float step) {
+    constexpr float kTurn = 6.2831855f;
+    angle += step;
+    if (angle >= kTurn || angle <= -kTurn) angle = std::fmod(angle, kTurn);
+    return angle;
+}
+
+}  // namespace
+
 void AnimateModels() {
     for (int k = 1; k <= RoomModelMax && k < static_cast<int>(RoomModel.size()); ++k) {
         const int modelnr = RoomModel[k];
         if (!ValidModel(modelnr)) continue;
         ModelRecord& model = Model[modelnr];
         if (!OwnerActive(model)) continue;
-        if (model.SpinX != 0.0f) model.RotX += model.SpinX;
-        if (model.SpinY != 0.0f) model.RotY += model.SpinY;
-        if (model.SpinZ != 0.0f) model.RotZ += model.SpinZ;
+        if (model.SpinX != 0.0f) model.RotX = Spun(model.RotX, model.SpinX);
+        if (model.SpinY != 0.0f) model.RotY = Spun(model.RotY, model.SpinY);
+        if (model.SpinZ != 0.0f) model.RotZ = Spun(model.RotZ, model.SpinZ);
         if (--model.FrameCountdown >= 1) continue;
         model.ShownFrame = StepAnim(model.Anims);
         model.FrameCountdown = CurrentDelay(model.Anims);

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string>
 
+#include "core/file_replace.h"
 #include "world/game_data.h"
 #include "world/layout_position.h"
 #include "world/value_io.h"
@@ -153,15 +154,16 @@ bool WriteHabiData(const char* fileName) {
         ReportWorldProblem(std::string(fileName ? fileName : "") + ": " + error);
         return false;
     }
-    std::FILE* file = fileName ? std::fopen(fileName, "wb") : nullptr;
-    if (!file) {
-        ReportWorldProblem(std::string("cannot create ") + (fileName ? fileName : "(no name)"));
+    if (!fileName) {
+        ReportWorldProblem("cannot create (no name)");
         return false;
     }
-    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-    const bool closed = std::fclose(file) == 0;
-    if (!written || !closed) ReportWorldProblem(std::string("cannot write ") + fileName);
-    return written && closed;
+    std::string replaceError;
+    if (!ReplaceFileContents(fileName, bytes, replaceError)) {
+        ReportWorldProblem(replaceError);
+        return false;
+    }
+    return true;
 }
 
 }  // namespace kelvo

@@ -6,6 +6,7 @@
 #include <map>
 #include <sstream>
 
+#include "core/file_replace.h"
 #include "world/game_data.h"
 #include "world/world_check.h"
 #include "world/world_layout.h"
@@ -145,9 +146,8 @@ int Compile(const std::vector<std::string>& args, std::ostream& out, std::ostrea
         err << "error: " << error << "\n";
         return 1;
     }
-    std::ofstream file(output, std::ios::binary);
-    if (!file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()))) {
-        err << "kelvo-world: cannot write " << output << "\n";
+    if (!ReplaceFileContents(output, bytes, error)) {
+        err << "kelvo-world: " << error << "\n";
         return 1;
     }
     out << "wrote " << output << "\n";
@@ -167,9 +167,9 @@ int Decompile(const std::vector<std::string>& args, std::ostream& out, std::ostr
     fs::create_directories(output, ec);
     for (const WorldSourceFile& file : PrintWorldSourceFiles()) {
         const fs::path path = fs::path(output) / file.name;
-        std::ofstream stream(path, std::ios::binary);
-        if (!stream.write(file.text.data(), static_cast<std::streamsize>(file.text.size()))) {
-            err << "kelvo-world: cannot write " << path.string() << "\n";
+        std::string error;
+        if (!ReplaceFileContents(path.string(), file.text, error)) {
+            err << "kelvo-world: " << error << "\n";
             return 1;
         }
     }

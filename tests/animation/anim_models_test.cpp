@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -115,6 +116,22 @@ TEST_F(AnimModelsTest, SpinsAreAddedEveryTickWhileTheOwnerIsActive) {
     EXPECT_EQ(Model[1].RotX, 1.0f);
     EXPECT_EQ(Model[2].RotX, 0.0f) << "an inactive owner stops its model";
     EXPECT_EQ(Model[1].ShownFrame, 1) << "1, 2, 3, then 1 again";
+}
+
+// A day of spinning keeps the angle within one turn, so each step still turns
+// the model by its spin (a float far from zero could no longer add 0.01).
+TEST_F(AnimModelsTest, SpinningAnglesStayWithinOneTurn) {
+    Give(1, "anim idle\n1\n");
+    Model[1].SpinY = 0.01f;
+    Model[1].SpinZ = -0.3f;
+    for (int t = 0; t < 24 * 3600 * 30; ++t) AnimateModels();  // a day at 30 ticks a second
+    EXPECT_GE(Model[1].RotY, 0.0f);
+    EXPECT_LT(Model[1].RotY, 6.2831855f);
+    EXPECT_GT(Model[1].RotZ, -6.2831855f);
+    EXPECT_LE(Model[1].RotZ, 0.0f);
+    const float before = Model[1].RotY;
+    AnimateModels();
+    EXPECT_NEAR(std::remainder(Model[1].RotY - before, 6.2831855f), 0.01f, 1e-4f) << "the step still turns it";
 }
 
 TEST_F(AnimModelsTest, InactiveOwnerFreezesTheFrameAndModelWithoutOwnerRuns) {

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 
+#include "behaviour/picked_object.h"
+#include "behaviour/scene_actions.h"
 #include "camera/character_cameras.h"
 #include "core/input_state.h"
 #include "core/run_state.h"
@@ -76,6 +79,21 @@ TEST_F(PointerActionsTest, AnArrowKeyEntersTheFreeCamera) {
     Frame(300, 300, false);
     EXPECT_EQ(CamMode, 1);
     EXPECT_EQ(CamDir, CAMDIR_UP);
+}
+
+// A click on an object becomes the character's walk: a restarted walk repeats
+// the clicked one, not the scripted walk the character had before.
+TEST_F(PointerActionsTest, ClickedObjectBecomesTheStoredWalk) {
+    Object.resize(3);
+    ObjectMax = 2;
+    Object[2].Active = true;
+    Actor[1].WalkToObjectNr = 7;  // an older scripted walk
+    Actor[1].WalkToXYZ = {1.0f, 2.0f, 3.0f};
+    PickedObject = 2;
+    ActOnPicked();
+    EXPECT_EQ(Actor[1].WalkToObjectNr, 2);
+    EXPECT_EQ(Actor[1].WalkToXYZ, (std::array<float, 3>{0.0f, 0.0f, 0.0f}));
+    EXPECT_EQ(ActionOf(1).ActionObject, 2);
 }
 
 TEST_F(PointerActionsTest, ButtonAreasIncludeTheirEdges) {

@@ -5,7 +5,10 @@
 #include <cmath>
 
 #include "frame_fixture.h"
+#include "behaviour/behaviour.h"
+#include "behaviour/look_targets.h"
 #include "overlay/render_actors.h"
+#include "runtime/layer_hooks.h"
 
 namespace kelvo::test {
 namespace {
@@ -161,6 +164,27 @@ TEST_F(HeadTest, ANewTargetIsTakenAfterTheHeadHasRelaxed) {
     DrawActors();
     DrawActors();
     EXPECT_NEAR(Head().Yaw, -0.2f * kStep, 1e-4f);
+}
+
+// When a place (here the free camera) becomes the target after another
+// character was, the head turns to it at once instead of relaxing first.
+TEST_F(HeadTest, APlaceBecomingTheTargetIsTurnedToAtOnce) {
+    InstallLayerHooks();
+    LookAt(0.5f, 0.0f);
+    TurnFully();
+    ASSERT_EQ(Head().Object, 7);
+    ASSERT_TRUE(Head().Turned);
+    Actor[a_].LookRange = 1000.0f;
+    DrawStateOf(a_).Drawn = true;
+    CamMode = 1;
+    FreeCamera.CamX = 100.0f, FreeCamera.CamY = -100.0f, FreeCamera.CamZ = -200.0f;
+    UpdateLookTargets();
+    ASSERT_EQ(Actor[a_].LookObject, 0);
+    EXPECT_EQ(Head().Object, 0) << "the drawing's copy is cleared with the target";
+    RecordedCalls.clear();
+    DrawActors();
+    ASSERT_FALSE(NodeModes().empty());
+    EXPECT_EQ(NodeModes().back(), 2) << "turned towards the camera, not relaxing";
 }
 
 // Without a target the head relaxes, but not while the character speaks.

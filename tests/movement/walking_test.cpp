@@ -53,6 +53,29 @@ WalkEnd WalkCorner(unsigned frameMs) {
     return end;
 }
 
+// At start-up every character's object is put in front of its actor, 1.5
+// radii ahead along its heading, before anything reads it; an object placed by
+// hand keeps the spot the file gives it.
+TEST_F(FlatRoom, StartUpPutsEachCharactersObjectInFrontOfIt) {
+    const int a = test::AddWalker(1, 100, 100);
+    const int b = test::AddWalker(1, 300, 300);
+    for (int n : {a, b}) {
+        Actor[n].Radius = 20.0f;
+        Actor[n].Heading = kHalfTurn / 2;  // facing +x
+        Object[Actor[n].Object].X = 5;     // where the file left the objects
+        Object[Actor[n].Object].Z = 5;
+    }
+    Object[Actor[b].Object].PlacedByHand = true;
+    SetupActors();
+    PlaceActorObjects();
+    const ObjectRecord& placed = Object[Actor[a].Object];
+    EXPECT_NEAR(placed.X, 130.0f, 1e-3f);
+    EXPECT_NEAR(placed.Z, 100.0f, 1e-3f);
+    EXPECT_NEAR(placed.Facing, kHalfTurn * 1.5f, 1e-5f);
+    EXPECT_EQ(Object[Actor[b].Object].X, 5.0f);
+    EXPECT_EQ(Object[Actor[b].Object].Z, 5.0f);
+}
+
 TEST_F(FlatRoom, WalkReachesItsTargetWithStepsScaledByTheFrameTime) {
     const int a = AddMover(1, 50, 50, 4.0f);
     const WalkEnd slow = WalkCorner(33);
@@ -154,6 +177,43 @@ TEST_F(MovementWorld, SideStepAroundAnotherActorStaysOnTheAreas) {
         EXPECT_NE(FindArea(1, Actor[a].X, Actor[a].Y, Actor[a].Z), 0)
             << "off the jetty at " << Actor[a].X << ", " << Actor[a].Z;
     });
+}
+
+// A walker that would come within 48 units of another steps to the point of
+// the ring of 48 around the other that lies pi/16 further round from where it
+// was heading, and so passes it on one side.
+TEST_F(MovementWorld, SideStepGoesToTheRingAroundTheOtherActor) {
+    LoadRoomMesh({test::FloorPatch("ground", -10, -10, 410, 410, 0, 0)});
+    test::AddBox(1, 0, 0, 400, 400);
+    SetupAreas();
+    const int a = AddMover(1, 100, 100);
+    const int b = AddMover(1, 140, 100);
+    WalkTo(Actor[a].Object, 1, 300, 0, 100, 0);
+    ASSERT_EQ(Actor[a].WalkStep, 1);
+    FrameFactor = 1.0f;
+    UpdateActors();
+    const float sideStep = kHalfTurn / 16.0f;
+    // The other stands due east of the planned step (bearing pi/2).
+    EXPECT_NEAR(Actor[a].X, Actor[b].X - std::sin(kHalfTurn / 2 + sideStep) * 48.0f, 1e-3f);
+    EXPECT_NEAR(Actor[a].Z, Actor[b].Z - std::cos(kHalfTurn / 2 + sideStep) * 48.0f, 1e-3f);
+}
+
+// A walker whose waypoint is taken by another actor (the other stands within
+// its own radius of it) gives the waypoint up when it meets the other, instead
+// of circling round it to reach the very spot.
+TEST_F(MovementWorld, AWaypointTakenByAnotherActorIsGivenUp) {
+    LoadRoomMesh({test::FloorPatch("ground", -10, -10, 410, 410, 0, 0)});
+    test::AddBox(1, 0, 0, 400, 400);
+    SetupAreas();
+    const int a = AddMover(1, 50, 100);
+    const int b = AddMover(1, 205, 100);
+    Actor[b].Radius = 15.0f;
+    WalkTo(Actor[a].Object, 1, 200, 0, 100, 0);
+    ASSERT_EQ(Actor[a].WalkStep, 1);
+    const int frames = RunFrames(33, 300);
+    EXPECT_LT(frames, 300) << "the walk ended";
+    EXPECT_EQ(Actor[a].WalkStep, 0);
+    EXPECT_GT(std::hypot(Actor[a].X - 200.0f, Actor[a].Z - 100.0f), 30.0f) << "it stopped short of the taken spot";
 }
 
 // The same in the room not on screen, where no walls stop anyone, for a

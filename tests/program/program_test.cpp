@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <thread>
 
@@ -118,6 +119,30 @@ TEST_F(Program, MissingConfigurationStartsTheConfigurationTool) {
     // The next start runs.
     for (int i = 0; i < 100; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
     EXPECT_EQ(Run({}).exitCode, 0);
+}
+
+// The configuration tool started from a stored file keeps what the file says:
+// a full-screen file's own size stays (only a file without a size takes the
+// desktop's), and the file it writes replaces the old one whole.
+TEST_F(Program, ConfigurationToolKeepsTheSizeOfAStoredFullScreenFile) {
+    {
+        std::ofstream stored(dir.path() / "stored.ini", std::ios::binary);
+        stored << "VW = 1920\r\nVH = 1080\r\nMUSIC\r\n";
+    }
+    const auto copied =
+        test::RunProgram(kBin + "kelvo-config", {"--from", "stored.ini", "--output", "copy.ini"}, {}, dir.path());
+    ASSERT_EQ(copied.exitCode, 0) << copied.errors;
+    const std::string copy = dir.Read("copy.ini");
+    EXPECT_NE(copy.find("VW = 1920"), std::string::npos) << copy;
+    EXPECT_NE(copy.find("VH = 1080"), std::string::npos) << copy;
+    EXPECT_EQ(copy.find("WINDOWED"), std::string::npos) << "still full screen";
+
+    const auto written =
+        test::RunProgram(kBin + "kelvo-config", {"--from", "stored.ini", "--output", "stored.ini"}, {}, dir.path());
+    ASSERT_EQ(written.exitCode, 0) << written.errors;
+    EXPECT_NE(dir.Read("stored.ini").find("VW = 1920"), std::string::npos);
+    for (const auto& entry : fs::directory_iterator(dir.path()))
+        EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << "no temporary file is left";
 }
 
 TEST_F(Program, DataWordReadsLooseFilesFromTheDataFolder) {

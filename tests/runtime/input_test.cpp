@@ -10,6 +10,7 @@
 #include "engine_fixture.h"
 #include "fresh_state.h"
 #include "host/virtual_keys.h"
+#include "host/window.h"
 #include "runtime/window_input.h"
 #include "scratch_dir.h"
 #include "world/day_clock.h"
@@ -167,6 +168,29 @@ TEST_F(Input, OptionsMenuCursorWrapsAndTogglesFlags) {
     EXPECT_EQ(MenuMode, 1);
 }
 
+// Arrows pressed while flying the free camera are not read by a menu that
+// opens afterwards: the cursor stays on "Continue", so Return cannot quit.
+TEST_F(Input, ArrowsPressedBeforeAMenuOpensDoNotMoveItsCursor) {
+    for (int menu : {1, 2}) {
+        SCOPED_TRACE(menu);
+        MenuMode = 0;
+        MenuCursor = OPT_CONTINUE;
+        CamMode = 1;
+        WndProc(nullptr, WM_KEYDOWN, VK_UP, 0);
+        WndProc(nullptr, WM_KEYUP, VK_UP, 0);
+        if (menu == 1) {
+            Type(27);
+        } else {
+            Press(VK_F1);
+            HotKeys();
+        }
+        ASSERT_EQ(MenuMode, menu);
+        MenuMode == 1 ? OptionsMenuStep() : HelpStep();
+        EXPECT_FALSE(MenuEvents.up);
+        EXPECT_EQ(MenuCursor, OPT_CONTINUE);
+    }
+}
+
 TEST_F(Input, EscapeClosesTheMenuWithoutActing) {
     MenuMode = 1;
     MenuCursor = OPT_QUIT;  // escape must not run the item
@@ -219,19 +243,21 @@ TEST_F(Input, TourEndsOnInputButNotOnKeyRelease) {
     EXPECT_FALSE(HudIdle);
 }
 
-TEST_F(Input, CharacterQueueHandsOutOneCharacterPerFrame) {
-    // Three characters arrive during one pump: one per frame comes out.
-    for (unsigned char c : {'a', 'b', 'c'}) {
-        WndProc(nullptr, WM_CHAR, c, 0);
-        TypedQueue.ch[TypedQueue.head] = TypedChar;
-        TypedQueue.head = (TypedQueue.head + 1) % kCharQueueSize;
+// Characters that arrive during one pump come out one per frame, in order,
+// and none is lost however many arrive at once (a scripted line longer than any
+// fixed ring).
+TEST_F(Input, CharacterQueueHandsOutEveryCharacterOnePerFrame) {
+    win::RegisterClass("kelvo", WndProc);
+    for (const std::string& typed : {std::string("abc"), std::string("my name is Zorba and I came by the long way")}) {
+        SCOPED_TRACE(typed);
+        for (char c : typed) win::PostMessage({nullptr, WM_CHAR, static_cast<unsigned char>(c), 0});
+        std::string out;
+        for (size_t frame = 0; frame < typed.size() + 2; ++frame) {
+            MessagePump();
+            if (TypedChar) out += static_cast<char>(TypedChar);
+        }
+        EXPECT_EQ(out, typed);
     }
-    std::string out;
-    for (int frame = 0; frame < 4; ++frame) {
-        MessagePump();
-        if (TypedChar) out += static_cast<char>(TypedChar);
-    }
-    EXPECT_EQ(out, "abc");
 }
 
 using InputDeathTest = Input;

@@ -253,6 +253,31 @@ TEST_F(SceneScripts, TheDoorUnderThePointerSendsTheFollowedCharacterThrough) {
 
 // ---------------------------------------------------------------- scene triggers
 
+// A circle trigger is centred on its first corner; its radius is the x
+// distance between the first and the fourth corner, whichever way it runs.
+TEST_F(ScriptWorld, CircleSceneTriggerCoversItsRadiusAndNoMore) {
+    struct Case {
+        float fourthX;
+        float x, z;
+        bool inside;
+    };
+    const Case cases[] = {
+        {60, 100, 100, true},                                     // the centre
+        {60, 139.9f, 100, true},                                  // just inside the radius of 40
+        {60, 100, 140, true},                                     // on the circle
+        {60, 128.2f, 128.2f, true}, {60, 128.4f, 128.4f, false},  // within the square around it, outside the circle
+        {60, 140.1f, 100, false},   {140, 139.9f, 100, true},  // the fourth corner on the other side: the same radius
+        {140, 100, 59.9f, false},
+    };
+    SceneTriggerRecord& trigger = SceneTrigger[1];
+    trigger.Circle = true;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.z) + " corner " + std::to_string(c.fourthX));
+        trigger.Quad = {100, 100, 0, 0, 0, 0, c.fourthX, 0};
+        EXPECT_EQ(InsideSceneTrigger(1, c.x, 0, c.z, 100), c.inside);
+    }
+}
+
 class SceneTriggers : public ScriptWorld {
 protected:
     void SetUp() override {

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "core/file_replace.h"
 #include "platform/bank.h"
 
 namespace {
@@ -169,15 +170,16 @@ int Extract(const std::vector<std::string>& args) {
             continue;
         }
         std::string outPath = (std::filesystem::path(outputDir) / header.Name).string();
-        std::FILE* out = std::fopen(outPath.c_str(), "wb");
-        if (!out) {
-            status = Fail("cannot write '" + outPath + "'");
+        kelvo::ReplacementFile out(outPath);
+        if (!out.File()) {
+            status = Fail(out.Error());
             continue;
         }
-        long long copied = kelvo::BankCopyData(bankPath.c_str(), header, out);
-        bool closed = std::fclose(out) == 0;
-        if (copied < 0 || !closed) {
+        long long copied = kelvo::BankCopyData(bankPath.c_str(), header, out.File());
+        if (copied < 0) {
             status = Fail("cannot copy entry '" + name + "' to '" + outPath + "'");
+        } else if (!out.Commit()) {
+            status = Fail(out.Error());
         } else if (static_cast<unsigned long long>(copied) < header.Size) {
             std::fprintf(stderr, "kelvo-bank: warning: entry '%s' is cut short (%lld of %u bytes)\n", header.Name,
                          copied, static_cast<unsigned>(header.Size));

@@ -10,6 +10,7 @@
 
 #include "core/config.h"
 #include "core/config_writer.h"
+#include "core/file_replace.h"
 
 namespace {
 
@@ -125,6 +126,9 @@ int main(int argc, char** argv) {
             if (!f) return Fail(std::string("cannot read ") + value);
             settings = kelvo::ParseConfig(f);
             std::fclose(f);
+            // A full-screen file keeps its own size; only a file without one
+            // takes the desktop's.
+            sizeGiven = settings.Width > 0 && settings.Height > 0;
         } else {
             bool known = false;
             for (const FlagOption& flag : flags) {
@@ -143,10 +147,8 @@ int main(int argc, char** argv) {
         std::fputs(text.c_str(), stdout);
         return 0;
     }
-    std::FILE* f = std::fopen(output.c_str(), "wb");
-    if (!f) return Fail("cannot write " + output);
-    const bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
-    if (std::fclose(f) != 0 || !ok) return Fail("cannot write " + output);
+    std::string error;
+    if (!kelvo::ReplaceFileContents(output, text, error)) return Fail(error);
     std::printf("kelvo-config: wrote %s\n", output.c_str());
     return 0;
 }

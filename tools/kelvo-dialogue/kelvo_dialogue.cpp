@@ -11,6 +11,7 @@
 #include <string>
 
 #include "conversation/dialogue_file.h"
+#include "core/file_replace.h"
 
 namespace {
 
@@ -52,10 +53,9 @@ bool ReadWholeFile(const std::string& path, std::string& bytes) {
     return !in.bad();
 }
 
-bool WriteWholeFile(const std::string& path, const std::string& bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << bytes;
-    return static_cast<bool>(out);
+// The old file stays until the new one is complete on the disk.
+bool WriteWholeFile(const std::string& path, const std::string& bytes, std::string& error) {
+    return kelvo::ReplaceFileContents(path, bytes, error);
 }
 
 void PrintIssues(const std::string& fileName, const DialogueIssues& issues) {
@@ -117,7 +117,8 @@ int Convert(Converter convert, const std::string& in, const std::string& out) {
     const bool ok = convert(input, output, issues);
     PrintIssues(in, issues);
     if (!ok) return Fail("nothing written");
-    if (!WriteWholeFile(out, output)) return Fail("cannot write " + out);
+    std::string error;
+    if (!WriteWholeFile(out, output, error)) return Fail(error);
     return kOk;
 }
 
