@@ -419,7 +419,7 @@ private:
     bool ContractionKeepsListSettled(std::string_view from, std::string_view to) {
         std::vector<WordPair> trial = db_.Contractions;
         trial.push_back({std::string(from), std::string(to)});
-        for (size_t i = trial.size(); i-- > 0;) {
+        for (size_t i = 0; i < trial.size(); ++i) {
             if (ContractionsSettle(trial[i].From, trial)) continue;
             std::string text = "contraction \"" + std::string(from) + "\" -> \"" + std::string(to) + "\"";
             if (i + 1 < trial.size())

@@ -146,8 +146,16 @@ void Capture(int e, const std::string& sentence, std::string pattern) {
     // "my name is _YOURNAME" looks for "my name is".
     const size_t underscore = pattern.find('_');
     if (underscore != std::string::npos && underscore + 1 >= 3) pattern.resize(underscore - 1);
-    SetReplaceText(VAR_SETVAR,
-                   CaptureSetVar(sentence, pattern, entry.SetVarWordNr, entry.SetVarFormat, DialogueDb.OwnerChanges));
+    const std::string captured =
+        CaptureSetVar(sentence, pattern, entry.SetVarWordNr, entry.SetVarFormat, DialogueDb.OwnerChanges);
+    SetReplaceText(VAR_SETVAR, captured);
+    // Nothing followed the pattern (a question that waits for a free answer,
+    // or "my name is" alone): the stored value stays as it is.
+    if (captured.empty()) {
+        TheConversation.SetVarIndex = 0;
+        PlayEntry(e);
+        return;
+    }
     if (const int r = CheckContradiction(entry)) {
         SayAnswerLine(r, entry);
         TheConversation.PendingQuestion = e;

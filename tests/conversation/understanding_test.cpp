@@ -81,7 +81,14 @@ TEST_F(Understanding, ANameIsCapturedShownAndCommittedAfterTheReply) {
 
     EXPECT_EQ(Answer("my name is bob"), "I thought you were Zorba.");
     EXPECT_EQ(Played(), kMyName);
-    EXPECT_EQ(Answer("my name is zorba"), "Nice to meet you, Zorba.") << "the same name again is no contradiction";
+    UntilSilent();
+    ConversationFrame();
+    EXPECT_EQ(Variable[VAR_YOURNAME].ReplaceText, "Bob") << "remarked on, but taken";
+    EXPECT_EQ(Answer("my name is bob"), "Nice to meet you, Bob.") << "the same name again is no contradiction";
+    EXPECT_EQ(Answer("my name is"), "Nice to meet you,");
+    UntilSilent();
+    ConversationFrame();
+    EXPECT_EQ(Variable[VAR_YOURNAME].ReplaceText, "Bob") << "nothing captured, nothing stored";
 }
 
 TEST_F(Understanding, SubjectsLastTheirNumberOfSentences) {
@@ -128,8 +135,10 @@ TEST_F(Understanding, FreeAnswersAreStoredAtOnce) {
     EXPECT_EQ(Variable[FindVariable("_YOURPETNAME")].ReplaceText, "Fluffy");
 
     Answer("ask about my pet");
+    UntilSilent();
+    ConversationFrame();
     EXPECT_EQ(Answer("hello"), "Hello there.") << "a sentence the character understands is no answer";
-    EXPECT_EQ(Variable[FindVariable("_YOURPETNAME")].ReplaceText, "Fluffy");
+    EXPECT_EQ(Variable[FindVariable("_YOURPETNAME")].ReplaceText, "Fluffy") << "asking keeps the stored value";
 }
 
 TEST_F(Understanding, ACharacterWithoutFallbackFallsToEntryZero) {
