@@ -117,6 +117,7 @@ void ClearRefreshState() {
 void UpdateTimeVariables() {
     const bool phaseChanged = RefreshClock();
     SetTimeVariables();
+    DriftDrone();
     if (phaseChanged) LoadMadFile();
     Raining = Rnd(kRainOneIn) == 5;
     HalfHourRefresh();

@@ -3,6 +3,7 @@
 #include <climits>
 #include <optional>
 
+#include "conversation/sentence_rewriting.h"
 #include "core/logging.h"
 #include "core/run_state.h"
 #include "platform/bank.h"
@@ -407,7 +408,29 @@ private:
                  " pairs");
             return;
         }
+        if (&list == &db_.Contractions && !ContractionKeepsListSettled(*from, *to)) return;
         list.push_back({std::string(*from), std::string(*to)});
+        if (&list == &db_.Contractions) contractionLines_.push_back(lineNr_);
+    }
+
+    // A contraction that, together with the ones already taken, would rewrite
+    // some text for ever ("cannot" -> "can not" after "can not" -> "cannot")
+    // is reported and left out; the earlier pair stays.
+    bool ContractionKeepsListSettled(std::string_view from, std::string_view to) {
+        std::vector<WordPair> trial = db_.Contractions;
+        trial.push_back({std::string(from), std::string(to)});
+        for (size_t i = 0; i < trial.size(); ++i) {
+            if (ContractionsSettle(trial[i].From, trial)) continue;
+            std::string text = "contraction \"" + std::string(from) + "\" -> \"" + std::string(to) + "\"";
+            if (i + 1 < trial.size())
+                text += " and the one on line " + std::to_string(contractionLines_[i]) + " (\"" + trial[i].From +
+                        "\" -> \"" + trial[i].To + "\") undo each other";
+            else
+                text += " and the ones above it";
+            Warn(text + ": they would expand forever, ignored");
+            return false;
+        }
+        return true;
     }
 
     // Yes and no words: every non-empty line, after the header line.
@@ -461,6 +484,7 @@ private:
     bool chainOpen_ = false;
     int chainLast_ = 0;
     bool quietUnknownLines_ = false;
+    std::vector<int> contractionLines_;  // file line of each contraction taken
 };
 
 bool HasControlCharacters(std::string_view text) {

@@ -142,5 +142,8 @@ inline void SetVariableText(int var, std::string_view text) {
 inline void ServiceDrone() {
     Env().variables->ServiceDrone();
 }
+inline void DriftDrone() {
+    Env().variables->DriftDrone();
+}
 
 }  // namespace kelvo

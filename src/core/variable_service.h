@@ -18,6 +18,8 @@ public:
     virtual void SetVariableText(int var, std::string_view text) = 0;
     // The household drone is serviced: full energy, best condition.
     virtual void ServiceDrone() = 0;
+    // The ten-minute clock update lets the drone's status drift.
+    virtual void DriftDrone() = 0;
 };
 
 class KeptVariables final : public VariableService {
@@ -28,6 +30,7 @@ public:
     }
     void SetVariableText(int var, std::string_view text) override { texts_[var] = std::string(text.substr(0, 255)); }
     void ServiceDrone() override {}
+    void DriftDrone() override {}
 
 private:
     std::map<int, std::string> texts_;

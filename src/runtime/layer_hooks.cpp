@@ -3,8 +3,11 @@
 #include "behaviour/behaviour.h"
 #include "behaviour/behaviour_hooks.h"
 #include "camera/character_cameras.h"
+#include "conversation/conversation.h"
+#include "conversation/variables.h"
 #include "core/run_state.h"
 #include "overlay/render_actors.h"
+#include "overlay/render_label.h"
 #include "overlay/room_frame_hooks.h"
 #include "runtime/free_camera.h"
 #include "runtime/main_loop.h"
@@ -29,6 +32,8 @@ void InstallLayerHooks() {
     BehaviourHooks.FollowReset = FollowAgain;
     BehaviourHooks.ActorDrawn = ActorDrawn;
     BehaviourHooks.ForgetHeadTarget = ForgetHeadTarget;
+    InstallConversation();
+    LabelVariableText = LabelVariableValue;
 }
 
 }  // namespace kelvo

@@ -10,6 +10,7 @@
 #include "behaviour/behaviour.h"
 #include "camera/character_cameras.h"
 #include "conversation/conversation.h"
+#include "conversation/variables.h"
 #include "core/environment.h"
 #include "core/config.h"
 #include "core/input_state.h"
@@ -198,8 +199,7 @@ void FrameUpdate() {
     UpdateLookTargets();
     UpdateVisZones();
     if (HuntRunning()) HuntStep();
-    // The followed character facing the user during a conversation hold comes
-    // with the look-at work.
+    ConversationLookAt();
     if (!QuitConfirm && MenuMode == 0) {
         if (BookIsOpen()) BookStep();
         if (ComputerIsOpen()) ComputerStep();
@@ -211,7 +211,7 @@ void FrameUpdate() {
         EffectParticlesStep();
         RoomLightEasingStep();
         WaterFadeStep();
-        ReplyStep();
+        ConversationUpdate();
         if (DecorationLightsOn()) DecorationLightStep();
     }
     if (MenuMode == 1)
@@ -339,6 +339,7 @@ void InitializeHabi() {
     Initialize3D();
     Trace("SetupSubstituteVars()");
     SetupSubstituteVars();
+    InitDroneStatus();
 
     if (FileExists("save.002") && FileExists("save.001")) {
         Trace("LoadGame1('save.001')");

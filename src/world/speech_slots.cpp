@@ -5,6 +5,7 @@
 #include <cstring>
 #include <vector>
 
+#include "core/random.h"
 #include "core/run_state.h"
 #include "platform/engine_binding.h"
 #include "world/actors.h"
@@ -63,10 +64,12 @@ const char* GestureAnim(int code) {
 
 int lastGesture = 0;
 
-void PlayGesture(int actindex, int code) {
-    if (actindex != 1 || code < 2 || code == lastGesture || !ValidActor(actindex)) return;
-    lastGesture = code;
-    SelectAnimByName(Actor[actindex].Anims, GestureAnim(code));
+bool ShowsGesture(const ActorRecord& actor) {
+    if (actor.ScriptAnim) return true;
+    const std::string current = CurrentAnimName(actor.Anims);
+    for (int code = 2; code <= 11; ++code)
+        if (current == GestureAnim(code)) return true;
+    return false;
 }
 
 }  // namespace
@@ -185,6 +188,7 @@ bool SayLine(int objnr, std::string_view text) {
     if (speech.SpeakTimer != 0) return false;
 
     const std::string substituted = SubstituteSpeechText ? SubstituteSpeechText(text) : std::string(text);
+    if (SpeechLineShown) SpeechLineShown(objnr, substituted);
     const std::string shown = PrepareSpeechText(substituted);
     if (shown.empty()) return false;
     std::string lines[C_SPEECHLINEMAX];
@@ -212,6 +216,17 @@ bool SayLine(int objnr, std::string_view text) {
     return true;
 }
 
+void PlaySpeechGesture(int actindex, int code) {
+    if (actindex != 1 || !ValidActor(actindex)) return;
+    if (code == 0) {
+        if (ShowsGesture(Actor[actindex]) || Rnd(3) != 1) return;
+        code = Rnd(2) + 1;
+    }
+    if (code < 2 || code == lastGesture) return;
+    lastGesture = code;
+    SelectAnimByName(Actor[actindex].Anims, GestureAnim(code));
+}
+
 bool SayText(int objnr, std::string_view text) {
     return SayLine(objnr, text);
 }
@@ -220,7 +235,7 @@ bool SaySpeechLine(int objnr, int speechLine) {
     if (speechLine < 1 || speechLine > SpeechLineMax || speechLine >= static_cast<int>(SpeechLine.size())) return false;
     const SpeechLineRecord& line = SpeechLine[speechLine];
     if (!SayLine(objnr, line.Text)) return false;
-    PlayGesture(ActorIndexOf(objnr), line.Gesture);
+    PlaySpeechGesture(ActorIndexOf(objnr), line.Gesture);
     return true;
 }
 

@@ -59,6 +59,10 @@ bool SayLine(int objnr, std::string_view text);
 bool SayText(int objnr, std::string_view text);
 // A SpeechLine of the world data, with the gesture it names.
 bool SaySpeechLine(int objnr, int speechLine);
+// The hero (actor 1) plays gesture `code` (2..11) while speaking; code 0 means
+// "none named": one time in three, while no other gesture shows, he scratches
+// his head or puts his hands on his hips. The gesture used last is not repeated.
+void PlaySpeechGesture(int actindex, int code);
 
 // Every frame: each running speech timer drops by 1; reaching 0 frees the
 // actor's slots.
@@ -79,5 +83,8 @@ void PlaceSpeechBlock(float headX, float headY, int width, int lines, float& x, 
 // the speech font (the engine's measure when it is bound, else 8 per character).
 inline std::function<std::string(std::string_view)> SubstituteSpeechText;
 inline std::function<int(const std::string&)> MeasureSpeechText;
+// Told of every line SayLine shows, substituted but not yet given its full
+// stop (the conversation's transcript).
+inline std::function<void(int objnr, const std::string& text)> SpeechLineShown;
 
 }  // namespace kelvo

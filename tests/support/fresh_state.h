@@ -3,19 +3,25 @@
 #pragma once
 
 #include "camera/character_cameras.h"
+#include "conversation/conversation.h"
+#include "conversation/dialogue_db.h"
+#include "conversation/variables.h"
 #include "core/session.h"
 #include "world/room_lists.h"
 #include "world/world_records.h"
 
 namespace kelvo::test {
 
-// A fresh world (every table with its zero slot only), session, loaded room
-// and set of cameras.
+// A fresh world (every table with its zero slot only), session, loaded room,
+// set of cameras, dialogue, variables and conversation.
 inline void StartFresh() {
     TheWorld = World{};
     TheSession = Session{};
     TheRoom = LoadedRoom{};
     TheCameras = CameraState{};
+    DialogueDb = DialogueData{};
+    TheVariables = VariableTable{};
+    TheConversation = ConversationRun{};
 }
 
 }  // namespace kelvo::test
