@@ -38,7 +38,7 @@ void DrawSpeech() {
         if (text.Time <= 0) continue;
         if (SpeechSlotVisible(slot)) {
             const int colour = text.Colour;
-            if (colour >= 1 && colour <= C_TEXTCOLORS && colour < static_cast<int>(TextColor.size()))
+            if (colour >= 1 && colour <= C_TEXTCOLORS)
                 SetTextColor(TextColor[colour].R, TextColor[colour].G, TextColor[colour].B);
             DrawShadowText(text.X, text.Y, 1.0f, text.Text);
         }

@@ -15,6 +15,7 @@
 #include "overlay/render_text_slots.h"
 #include "overlay/text_overlay.h"
 #include "platform/engine_binding.h"
+#include "world/day_clock.h"
 #include "world/speech_slots.h"
 #include "world/world_records.h"
 
@@ -185,8 +186,10 @@ TEST_F(Overlay, HelpKeysCreditsAndFooters) {
     for (const Placed& p : expected) ExpectPlaced(Find(p.text), p);
     const float webWidth = 0.8f * 10 * static_cast<float>(std::string(kWebAddressLine).size());
     ExpectPlaced(Find(kWebAddressLine), {kWebAddressLine, (640 - webWidth) / 2, 410, 0.8f, 0.1f, 1, 0.1f});
-    for (const Drawn& t : texts)
-        if (t.font == 0 && t.x == 320.0f) EXPECT_TRUE(t.y >= 270 && t.y <= 345) << "names stand by their roles";
+    for (const Drawn& t : texts) {
+        if (t.font != 0 || t.x != 320.0f) continue;
+        EXPECT_TRUE(t.y >= 270 && t.y <= 345) << "names stand by their roles";
+    }
 }
 
 TEST_F(Overlay, QuitQuestionCentredAtTwoFifthsOfTheHeightWithAShadow) {
@@ -230,7 +233,6 @@ TEST_F(Overlay, NoSpeechIsDrawnOrCountedDownWhileTheQuitQuestionIsShown) {
 // character on screen in this room within 2400 of the eye; hidden slots keep
 // counting down, and only on frames with a logic tick.
 TEST_F(Overlay, SpeechOfCharactersOnScreenNearTheEye) {
-    TextColor.resize(C_TEXTCOLORS + 1);
     TextColor[3] = {"green", 0.0f, 1.0f, 0.25f};
     Object.resize(2);
     ObjectMax = 1;
