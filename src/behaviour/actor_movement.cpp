@@ -6,6 +6,7 @@
 #include "behaviour/actor_movement_doors.h"
 #include "behaviour/actor_movement_probe.h"
 #include "behaviour/actor_movement_stuck.h"
+#include "behaviour/actor_movement_walk_effect.h"
 #include "behaviour/behaviour.h"
 #include "behaviour/object_scripts.h"
 #include "behaviour/path_finding.h"
@@ -203,6 +204,7 @@ void SyncActorObject(int actindex) {
         if (object.Facing > kFullTurn) object.Facing -= kFullTurn;
     }
     MoveOwnBox(actindex, actor.X - actor.PrevX, actor.Z - actor.PrevZ, actor.Y, object.Room);
+    CentreShadowBox(actindex);
     actor.PrevX = actor.X;
     actor.PrevZ = actor.Z;
 }
@@ -274,6 +276,7 @@ void UpdateActors() {
 
         if (!actor.TurnAfterWalk) AnimateIdle(a);
         if (ActorSpeaking(a) && actor.FaceTurning && LogicTicks > 0) TurnToFace(a);
+        CountWalkEffect(a);
 
         if (actor.Object == FollowObject && actor.ArrivalTurn && LogicTicks > 0) {
             if (TurnToFace(a)) {

@@ -120,4 +120,27 @@ void MoveOwnBox(int actindex, float dx, float dz, float y, int room) {
     box.Room = room;
 }
 
+namespace {
+
+void CentreQuadOn(QuadCorners& q, float x, float z) {
+    const float dx = x - (q[0] + q[2] + q[4] + q[6]) / 4.0f;
+    const float dz = z - (q[1] + q[3] + q[5] + q[7]) / 4.0f;
+    for (int c = 0; c < 4; ++c) {
+        q[2 * c] += dx;
+        q[2 * c + 1] += dz;
+    }
+}
+
+}  // namespace
+
+void CentreShadowBox(int actindex) {
+    const ActorRecord& actor = Actor[actindex];
+    if (!ValidObject(actor.Object)) return;
+    ObjectRecord& object = Object[actor.Object];
+    CentreQuadOn(object.Quad, actor.X, actor.Z);
+    const int k = object.Box;
+    if (k >= 1 && k <= ObjectBoxMax && k <= C_SCRBOXMAX && ObjectBox[k].objnr == actor.Object)
+        CentreQuadOn(ObjectBox[k].Quad, actor.X, actor.Z);
+}
+
 }  // namespace kelvo

@@ -14,5 +14,9 @@ void SlideOnBoxes(MoveAttempt& move);
 int OwnBoxOf(int actindex);
 // Moves the actor's own box by (dx, dz), with its top at y, into room.
 void MoveOwnBox(int actindex, float dx, float dz, float y, int room);
+// Centres the floor outline of the actor's object (its `Quad`, and its entry
+// in the room's object box list) on the actor, keeping the outline's size: a
+// walk to the character then heads for where it stands now.
+void CentreShadowBox(int actindex);
 
 }  // namespace kelvo

@@ -99,6 +99,9 @@ inline void MusicKeepAlive() {
 inline void SetMusicVolume(int left, int right) {
     Env().sound->SetMusicVolume(left, right);
 }
+inline void FootstepSound(int actindex, bool force) {
+    Env().sound->FootstepSound(actindex, force);
+}
 
 // ---------------------------------------------------------------- effects
 inline void SpawnEffect(int kind, int count, float x, float y, float z, const char* material, float radius, int owner) {

@@ -15,6 +15,9 @@ public:
     // Every main-loop pass: restarts a track that ended.
     virtual void MusicKeepAlive() = 0;
     virtual void SetMusicVolume(int left, int right) = 0;
+    // A footstep of a walking character, its sound chosen by the floor under
+    // its feet; `force` plays it whatever the frame of the walk cycle.
+    virtual void FootstepSound(int actindex, bool force) = 0;
 };
 
 class NullSound : public SoundService {
@@ -23,6 +26,7 @@ public:
     void PlayMusic(int) override {}
     void MusicKeepAlive() override {}
     void SetMusicVolume(int, int) override {}
+    void FootstepSound(int, bool) override {}
 };
 
 }  // namespace kelvo

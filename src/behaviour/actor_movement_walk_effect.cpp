@@ -1,0 +1,35 @@
+#include "behaviour/actor_movement_walk_effect.h"
+
+#include <cstddef>
+
+#include "camera/character_cameras.h"
+#include "core/environment.h"
+#include "world/world_records.h"
+
+namespace kelvo {
+namespace {
+
+constexpr int kEffectOn = 1;  // the switch that makes a walk-effect box count for actors inside it
+
+// The walk-effect box the actor stands in this frame, or nullptr.
+const WalkEffectRecord* WalkEffectUnder(int actindex) {
+    if (actindex < 0 || static_cast<std::size_t>(actindex) >= WalkArea.size()) return nullptr;
+    const int w = WalkArea[static_cast<std::size_t>(actindex)];
+    if (w < 1 || w > WalkEffectMax || w >= static_cast<int>(WalkEffect.size())) return nullptr;
+    return &WalkEffect[static_cast<std::size_t>(w)];
+}
+
+}  // namespace
+
+void CountWalkEffect(int actindex) {
+    ActorRecord& actor = Actor[actindex];
+    if (actor.WalkStep == 0) return;
+    if (++actor.WalkEffectCount <= kWalkEffectInterval) return;
+    actor.WalkEffectCount = 0;
+    const WalkEffectRecord* effect = WalkEffectUnder(actindex);
+    // y grows downwards: a height at or below Y means the feet are at or
+    // under the box's surface.
+    if (effect && effect->Effect[kEffectOn] && effect->EffectHeight <= actor.Y) FootstepSound(actindex, true);
+}
+
+}  // namespace kelvo

@@ -1,0 +1,17 @@
+// The walk effect: a walking actor that stands in a walk-effect box plays the
+// box's footstep at a steady beat, counted in frames.
+#pragma once
+
+namespace kelvo {
+
+// Frames a walking actor counts before its walk effect plays: the effect plays
+// on every seventh walking frame, the beat the splashes in water keep too.
+inline constexpr int kWalkEffectInterval = 6;
+
+// Once per frame for an actor: while it walks its walk-effect counter rises;
+// once past the interval the counter starts again, and the footstep of the
+// walk-effect box it stands in plays when the box is switched on and the
+// actor's feet are at or below the box's height.
+void CountWalkEffect(int actindex);
+
+}  // namespace kelvo
