@@ -186,7 +186,14 @@ int ExactVariable(std::string_view name) {
     return 0;
 }
 
-std::string SubstituteVariables(std::string_view text) {
+namespace {
+
+// Values may name variables themselves (an activity's text "playing with
+// _PETNAME" becomes "_DOING"); those are replaced too, two levels deep at most
+// so that values naming each other cannot recurse.
+constexpr int kNestedValues = 2;
+
+std::string SubstituteAt(std::string_view text, int depth) {
     std::string out;
     bool changed = false;
     size_t i = 0;
@@ -196,7 +203,8 @@ std::string SubstituteVariables(std::string_view text) {
         const std::string_view token = text.substr(i, end - i);
         const int k = ExactVariable(token);
         if (k != 0) {
-            out += ValueForUse(k);
+            const std::string value = ValueForUse(k);
+            out += depth < kNestedValues ? SubstituteAt(value, depth + 1) : value;
             changed = true;
         } else {
             out += token;
@@ -205,6 +213,12 @@ std::string SubstituteVariables(std::string_view text) {
         i = end + 1;
     }
     return changed ? Cut(out) : std::string(text);
+}
+
+}  // namespace
+
+std::string SubstituteVariables(std::string_view text) {
+    return SubstituteAt(text, 0);
 }
 
 std::string RecogniseVariables(std::string_view text) {

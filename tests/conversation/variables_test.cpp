@@ -49,6 +49,17 @@ TEST_F(Variables, NamesAreWholeTokensWithLetterCase) {
     EXPECT_EQ(SubstituteVariables(std::string(250, 'x') + " _GRAMPADOING").size(), 255u);
 }
 
+// An activity's text may name a variable ("playing with _PETNAME"); copied
+// into "_DOING" it is still shown with the value. Values naming each other
+// stop after two levels instead of recursing.
+TEST_F(Variables, ValuesThatNameVariablesAreReplacedToo) {
+    Variable[VAR_DOING].ReplaceText = "playing with _PETNAME";
+    EXPECT_EQ(SubstituteVariables("I'm _DOING"), "I'm playing with Pibbs");
+    Variable[VAR_TOWN].ReplaceText = "near _JOB";
+    Variable[14].ReplaceText = "by _TOWN";  // "_JOB"
+    EXPECT_EQ(SubstituteVariables("_TOWN"), "near by near _JOB");
+}
+
 TEST_F(Variables, GeneratedValuesAreNewAtEveryUse) {
     std::set<std::string> numbers;
     for (int i = 0; i < 10; ++i) numbers.insert(SubstituteVariables("_RNDNR"));

@@ -9,7 +9,7 @@ namespace kelvo::sim {
 
 const char kSimUsage[] =
     "usage: kelvo-sim [--game DIR] [--start \"YYYY-MM-DD HH:MM\"] [--minutes N] [--seed N]\n"
-    "                 [--walk ACTOR:OBJECT]... [--wander] [--help]\n"
+    "                 [--walk ACTOR:OBJECT]... [--wander] [--speech] [--help]\n"
     "Runs the world of a game folder without a window, on a virtual clock, and prints\n"
     "one line per simulated minute and a JSON summary at the end.\n"
     "  --game DIR           folder with kelvo.bnk (or the loose-file folder); default: here\n"
@@ -20,7 +20,9 @@ const char kSimUsage[] =
     "                       the beginning of the names); may be given more than once\n"
     "  --wander             soak: every character walks to random reachable objects, the\n"
     "                       walks are watched and the exit status is 1 when a character\n"
-    "                       left the walkable areas or a walk stayed stuck for a minute\n";
+    "                       left the walkable areas or a walk stayed stuck for a minute\n"
+    "  --speech             print every line a character says, as shown, with the island\n"
+    "                       time and the speaker; the summary counts the lines said\n";
 
 namespace {
 
@@ -45,6 +47,10 @@ bool ParseSimOptions(const std::vector<std::string>& args, SimOptions& options, 
         }
         if (arg == "--wander") {
             options.wander = true;
+            continue;
+        }
+        if (arg == "--speech") {
+            options.speech = true;
             continue;
         }
         if (arg != "--game" && arg != "--start" && arg != "--minutes" && arg != "--seed" && arg != "--walk") {

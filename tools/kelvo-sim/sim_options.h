@@ -18,6 +18,7 @@ struct SimOptions {
     unsigned seed = 1;
     std::vector<WalkOrder> walks;
     bool wander = false;  // the walking soak (sim_wander.h)
+    bool speech = false;  // print every line a character says
     bool help = false;
 };
 

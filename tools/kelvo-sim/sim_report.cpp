@@ -4,6 +4,7 @@
 
 #include "behaviour/actor_movement_stuck.h"
 #include "behaviour/path_finding.h"
+#include "world/actors.h"
 #include "world/world_records.h"
 
 namespace kelvo::sim {
@@ -101,6 +102,14 @@ std::string SimReport::MinuteLine(const std::string& clock) const {
     return line;
 }
 
+std::string SimReport::SpeechLine(const std::string& clock, int objnr, const std::string& shown) {
+    const int a = ActorIndexOf(objnr);
+    if (linesSaid_.size() < Actor.size()) linesSaid_.resize(Actor.size(), 0);
+    if (a >= 1 && a < static_cast<int>(linesSaid_.size())) ++linesSaid_[a];
+    const std::string speaker = a >= 1 && a < static_cast<int>(Actor.size()) ? NameOf(Actor[a]) : "?";
+    return clock + " " + speaker + ": " + shown;
+}
+
 std::string SimReport::SummaryJson(long long ticks, double wallSeconds, const Wanderer* wanderer) const {
     std::string json = "{\n  \"ticks\": " + std::to_string(ticks) + ",\n  \"ticks_per_second\": " +
                        Fixed(wallSeconds > 0.0 ? static_cast<double>(ticks) / wallSeconds : 0.0, 1) +
@@ -113,6 +122,7 @@ std::string SimReport::SummaryJson(long long ticks, double wallSeconds, const Wa
                 ", \"room_changes\": " + std::to_string(tally.roomChanges) +
                 ", \"stuck_recoveries\": " + std::to_string(recoveries);
         if (wanderer && a < static_cast<int>(wanderer->tallies().size())) json += WanderFields(wanderer->tallies()[a]);
+        if (!linesSaid_.empty()) json += ", \"lines_said\": " + std::to_string(linesSaid_[a]);
         json += "}";
     }
     return json + "\n  ]\n}\n";

@@ -32,8 +32,13 @@ public:
 
     const std::vector<ActorTally>& tallies() const { return tallies_; }
 
+    // --speech: a line said by object objnr, printed as "HH:MM NAME: text";
+    // the summary then gives each character's count of lines said.
+    std::string SpeechLine(const std::string& clock, int objnr, const std::string& shown);
+
 private:
     std::vector<ActorTally> tallies_;  // by actor slot; 0 unused
+    std::vector<int> linesSaid_;       // by actor slot, while speech is counted
 };
 
 }  // namespace kelvo::sim

@@ -18,6 +18,7 @@
 #include "runtime/main_loop.h"
 #include "sim_report.h"
 #include "world/actors.h"
+#include "world/speech_slots.h"
 #include "world/world_records.h"
 
 namespace kelvo::sim {
@@ -142,6 +143,15 @@ int RunSim(const SimOptions& options, std::FILE* out, std::FILE* err) {
     if (options.wander) wanderer.Begin();
     SimReport report;
     report.Begin();
+    const auto earlierListener = SpeechLineShown;
+    if (options.speech) {
+        // Alongside whoever else listens (the transcript): each line as the
+        // bubble shows it, with the island time it was said.
+        SpeechLineShown = [previous = SpeechLineShown, &report, out](int objnr, const std::string& text) {
+            if (previous) previous(objnr, text);
+            std::fprintf(out, "%s\n", report.SpeechLine(IslandClock(), objnr, PrepareSpeechText(text)).c_str());
+        };
+    }
     // Passes of 33 ms until the island clock has run the minutes asked for;
     // a line whenever it enters a new minute.
     const long long totalMs = 60000LL * options.minutes;
@@ -163,6 +173,7 @@ int RunSim(const SimOptions& options, std::FILE* out, std::FILE* err) {
             std::fprintf(out, "%s ! %s\n", clock.c_str(), found.c_str());
     }
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    SpeechLineShown = earlierListener;
     std::fputs(report.SummaryJson(ticks, wall, options.wander ? &wanderer : nullptr).c_str(), out);
     std::fflush(out);
     if (options.wander && !wanderer.Healthy()) {

@@ -1,0 +1,50 @@
+// An hour of the demo island with every line the characters say printed:
+// nothing shown may still carry a variable's name ("_NAME", "_DOING", ...),
+// whatever the activity texts and the replies put into the lines.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <regex>
+#include <string>
+#include <sys/wait.h>
+
+namespace kelvo {
+namespace {
+
+std::string RunSpeechSim(const std::string& start) {
+    const std::string command = std::string(KELVO_SIM_BINARY) + " --game " + KELVO_GAME_DIR +
+                                " --speech --minutes 60 --seed 3 --start \"" + start + "\" 2>&1";
+    std::string text;
+    std::FILE* pipe = popen(command.c_str(), "r");
+    char buffer[4096];
+    while (pipe && std::fgets(buffer, sizeof buffer, pipe)) text += buffer;
+    const int status = pipe ? pclose(pipe) : -1;
+    EXPECT_TRUE(status >= 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0) << text.substr(0, 2000);
+    return text;
+}
+
+TEST(SpeechSoak, NoVariableNameIsEverShown) {
+    // A line said: "HH:MM Name: text" (the minute lines have " | " after the time).
+    static const std::regex said("^[0-9]{2}:[0-9]{2} ([^|:]+): (.*)$");
+    static const std::regex variableName("_[A-Z]");
+    for (const char* start : {"2026-06-01 07:30", "2026-06-01 18:30"}) {
+        const std::string text = RunSpeechSim(start);
+        int lines = 0;
+        size_t from = 0;
+        while (from < text.size()) {
+            size_t end = text.find('\n', from);
+            if (end == std::string::npos) end = text.size();
+            const std::string line = text.substr(from, end - from);
+            from = end + 1;
+            std::smatch m;
+            if (!std::regex_match(line, m, said)) continue;
+            ++lines;
+            EXPECT_FALSE(std::regex_search(m[2].str(), variableName)) << start << ": " << line;
+        }
+        EXPECT_GT(lines, 0) << "the characters say something in an hour from " << start;
+        EXPECT_NE(text.find("\"lines_said\": "), std::string::npos);
+    }
+}
+
+}  // namespace
+}  // namespace kelvo
