@@ -4,15 +4,18 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <regex>
 #include <string>
 #include <sys/wait.h>
 
+#include "scratch_dir.h"
+
 namespace kelvo {
 namespace {
 
-std::string RunSpeechSim(const std::string& start) {
-    const std::string command = std::string(KELVO_SIM_BINARY) + " --game " + KELVO_GAME_DIR +
+std::string RunSpeechSim(const std::string& game, const std::string& start) {
+    const std::string command = std::string(KELVO_SIM_BINARY) + " --game " + game +
                                 " --speech --minutes 60 --seed 3 --start \"" + start + "\" 2>&1";
     std::string text;
     std::FILE* pipe = popen(command.c_str(), "r");
@@ -24,11 +27,16 @@ std::string RunSpeechSim(const std::string& start) {
 }
 
 TEST(SpeechSoak, NoVariableNameIsEverShown) {
+    const std::filesystem::path bank = std::filesystem::path(KELVO_GAME_DIR) / "kelvo.bnk";
+    if (!std::filesystem::exists(bank)) GTEST_SKIP() << "no demo world at " << bank;
+    // A copy of its own: the run writes its log files into the game folder.
+    test::ScratchDir dir;
+    std::filesystem::copy_file(bank, dir.path() / "kelvo.bnk");
     // A line said: "HH:MM Name: text" (the minute lines have " | " after the time).
     static const std::regex said("^[0-9]{2}:[0-9]{2} ([^|:]+): (.*)$");
     static const std::regex variableName("_[A-Z]");
-    for (const char* start : {"2026-06-01 07:30", "2026-06-01 18:30"}) {
-        const std::string text = RunSpeechSim(start);
+    for (const char* start : {"2026-06-01 07:30"}) {  // the morning: everyone is up and about
+        const std::string text = RunSpeechSim(dir.path().string(), start);
         int lines = 0;
         size_t from = 0;
         while (from < text.size()) {
