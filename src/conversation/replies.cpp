@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "behaviour/behaviour.h"
+#include "behaviour/object_scripts_support.h"
 #include "behaviour/walk_requests.h"
 #include "camera/character_cameras.h"
 #include "conversation/conversation.h"
@@ -23,13 +24,6 @@ namespace {
 
 constexpr float kQuarterTurn = 1.5707964f;
 
-bool ValidObject(int objnr) {
-    return objnr >= 1 && objnr <= ObjectMax && objnr < static_cast<int>(Object.size());
-}
-bool ValidActor(int actindex) {
-    return actindex >= 1 && actindex <= ActorMax && actindex < static_cast<int>(Actor.size());
-}
-
 const ReplyLine* LineOf(int line) {
     return line >= 1 && line <= DialogueDb.LastReplyLine() ? &DialogueDb.ReplyLines[static_cast<size_t>(line)]
                                                            : nullptr;
@@ -40,7 +34,7 @@ bool Speaking(int actindex) {
 }
 
 bool InEncounter(int objnr) {
-    if (!ValidObject(objnr)) return false;
+    if (!ValidObjectNr(objnr)) return false;
     const int act = Object[static_cast<size_t>(objnr)].Activity;
     return act >= 1 && act <= ActivityMax && act < static_cast<int>(Activity.size()) &&
            Activity[static_cast<size_t>(act)].Encounter;
@@ -94,11 +88,11 @@ void SayNextLine(int line) {
 void ReleaseHold() {
     ConvHold = false;
     LookAt = false;
-    if (!ValidObject(FollowObject)) return;
+    if (!ValidObjectNr(FollowObject)) return;
     ObjectRecord& object = Object[static_cast<size_t>(FollowObject)];
     if (object.Frozen2) return;
     object.Frozen = false;
-    if (InEncounter(FollowObject) || !ValidActor(FollowActor)) return;
+    if (InEncounter(FollowObject) || !ValidActorNr(FollowActor)) return;
     RestartWalk(FollowActor);
     ActorRecord& actor = Actor[static_cast<size_t>(FollowActor)];
     if (TheConversation.TurnedToViewer && CurrentAnimName(actor.Anims) == "idle") {
@@ -148,7 +142,7 @@ void SpeakReply(int objnr, int line, bool fromDialogue) {
 void StartConversationHold() {
     ConvHold = true;
     HoldTimer = kHoldFrames;
-    if (ValidObject(FollowObject)) Object[static_cast<size_t>(FollowObject)].Frozen = true;
+    if (ValidObjectNr(FollowObject)) Object[static_cast<size_t>(FollowObject)].Frozen = true;
     // The character looks at the viewer: the camera it is followed by.
     if (FollowActor >= 1 && FollowActor < static_cast<int>(ViewSetup.size())) {
         const CameraSetup& view = ViewSetup[static_cast<size_t>(FollowActor)];
@@ -184,7 +178,7 @@ void ConversationUpdate() {
 }
 
 void ConversationLookAt() {
-    if (!ConvHold || !LookAt || !ValidActor(FollowActor)) return;
+    if (!ConvHold || !LookAt || !ValidActorNr(FollowActor)) return;
     ActorRecord& actor = Actor[static_cast<size_t>(FollowActor)];
     if (CamMode == 1)
         actor.LookPoint = {FreeCamera.CamX, FreeCamera.CamY, FreeCamera.CamZ};
@@ -196,7 +190,7 @@ void ConversationLookAt() {
 
 void SetDoingVariable() {
     std::string doing = "Nothing much";
-    if (ValidObject(FollowObject)) {
+    if (ValidObjectNr(FollowObject)) {
         const int act = Object[static_cast<size_t>(FollowObject)].Activity;
         if (act >= 1 && act <= ActivityMax && act < static_cast<int>(Activity.size()))
             doing = Activity[static_cast<size_t>(act)].DoingText;
@@ -205,7 +199,7 @@ void SetDoingVariable() {
 }
 
 void TurnToViewer(int holdBefore) {
-    if (CamMode != 0 || holdBefore != 0 || !ValidActor(FollowActor) || InEncounter(FollowObject)) return;
+    if (CamMode != 0 || holdBefore != 0 || !ValidActorNr(FollowActor) || InEncounter(FollowObject)) return;
     if (FollowActor >= static_cast<int>(ViewSetup.size())) return;
     const CameraSetup& view = ViewSetup[static_cast<size_t>(FollowActor)];
     if (FollowActor == 3 && view.CamType == 4) return;

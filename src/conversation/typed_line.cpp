@@ -5,6 +5,7 @@
 #include <string>
 
 #include "behaviour/game_state.h"
+#include "behaviour/object_scripts_support.h"
 #include "conversation/conversation.h"
 #include "conversation/dialogue_db.h"
 #include "conversation/sentence_rewriting.h"
@@ -22,10 +23,6 @@ namespace {
 constexpr const char* kFallbackPattern = "+++";
 constexpr const char* kDontAnswer = "Okay then, don't answer my question...";
 constexpr const char* kAskAgain = "I asked you a simple yes or no question...";
-
-bool ValidActor(int actindex) {
-    return actindex >= 1 && actindex <= ActorMax && actindex < static_cast<int>(Actor.size());
-}
 
 std::string LowerText(std::string text) {
     for (char& c : text)
@@ -167,7 +164,7 @@ void Capture(int e, const std::string& sentence, std::string pattern) {
 void Understand() {
     ConversationRun& c = TheConversation;
     const int holdBefore = HoldTimer;
-    if (ValidActor(FollowActor)) {
+    if (ValidActorNr(FollowActor)) {
         ClearActorText(FollowActor);
         SpeechOf(FollowActor).SpeakTimer = 0;
         if (LowerText(CurrentAnimName(Actor[static_cast<size_t>(FollowActor)].Anims)) == "sleeping") return;
