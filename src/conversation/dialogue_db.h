@@ -52,8 +52,8 @@ struct SubjectReplaceItem {
 // One spoken line; the lines of a reply are chained through Next.
 struct ReplyLine {
     std::string Text;
-    int Speaker = 0;  // object number of the character who says it
-    int Next = 0;     // following line of the same reply, 0 = last
+    int Speaker = 0;   // object number of the character who says it
+    int Next = 0;      // following line of the same reply, 0 = last
     int FileLine = 0;  // line of the dialogue file it was read from (for the dialogue tool)
 };
 

@@ -159,7 +159,8 @@ bool ReplyGoesOn() {
 
 std::array<std::string, C_VARIABLEMAX + 1> VariableValues() {
     std::array<std::string, C_VARIABLEMAX + 1> values;
-    for (int k = 1; k <= C_VARIABLEMAX; ++k) values[static_cast<size_t>(k)] = Variable[static_cast<size_t>(k)].ReplaceText;
+    for (int k = 1; k <= C_VARIABLEMAX; ++k)
+        values[static_cast<size_t>(k)] = Variable[static_cast<size_t>(k)].ReplaceText;
     return values;
 }
 
@@ -190,8 +191,7 @@ bool ParseIslandTime(const std::string& text, std::tm& out) {
     return true;
 }
 
-bool StartDialogue(const std::string& path, const DriverOptions& options, DialogueIssues& issues,
-                   std::string& error) {
+bool StartDialogue(const std::string& path, const DriverOptions& options, DialogueIssues& issues, std::string& error) {
     TheWorld = World{};
     TheSession = Session{};
     TheRoom = LoadedRoom{};
@@ -202,6 +202,8 @@ bool StartDialogue(const std::string& path, const DriverOptions& options, Dialog
     ClearTextSlots();
     ClearSpeechStates();
     win::SeedRandom(options.Seed);
+    // The tool answers on standard output; it writes no transcript.
+    RecordScript = false;
 
     BuildCharacters();
     if (!LoadDialogueFile(path.c_str(), DialogueDb, &issues) || HasDialogueErrors(issues)) {

@@ -48,8 +48,7 @@ struct Exchange {
 // Sets up the program's state for the dialogue file: the characters, the
 // seeded random source, the variables, the clock variables and the game
 // states. On failure `error` says why (and `issues` holds the loader's).
-bool StartDialogue(const std::string& path, const DriverOptions& options, DialogueIssues& issues,
-                   std::string& error);
+bool StartDialogue(const std::string& path, const DriverOptions& options, DialogueIssues& issues, std::string& error);
 
 // Follows character 1..6 (the one the next sentences are typed to).
 bool FollowCharacter(int actor);

@@ -73,7 +73,8 @@ std::vector<NameRun> VariableLikeRuns(std::string_view text) {
         }
         size_t end = i;
         bool letter = false;
-        while (end < text.size() && IsNameChar(text[end])) letter = letter || text[end++] != '_';
+        for (; end < text.size() && IsNameChar(text[end]); ++end)
+            if (text[end] != '_') letter = true;
         if (text[i] == '_' && letter) runs.push_back({text.substr(i, end - i), i});
         i = end;
     }
@@ -203,8 +204,8 @@ private:
         }
         for (int j = 0; j < i; ++j) {
             if (entry.Pattern[static_cast<size_t>(j)] != pattern) continue;
-            Warn(line, "duplicate " + quoted + ", also on line " +
-                           std::to_string(entry.PatternLine[static_cast<size_t>(j)]));
+            Warn(line,
+                 "duplicate " + quoted + ", also on line " + std::to_string(entry.PatternLine[static_cast<size_t>(j)]));
             return;
         }
         for (int earlier = 0; earlier < e; ++earlier) {
@@ -217,8 +218,7 @@ private:
                 const bool wins = other.GS == 0 && Covers(p1, other.Match, pattern, entry.Match);
                 if (p1 == pattern) {
                     Warn(line, "duplicate " + quoted + " of entry " + std::to_string(earlier) + " on line " +
-                                   std::to_string(otherLine) +
-                                   (wins ? ", which always answers first" : ""));
+                                   std::to_string(otherLine) + (wins ? ", which always answers first" : ""));
                     return;
                 }
                 if (!wins) continue;
@@ -311,10 +311,9 @@ private:
             if (entry.Actor < 0 || entry.Actor >= static_cast<int>(last.size())) continue;
             int& before = last[static_cast<size_t>(entry.Actor)];
             if (before >= 0)
-                Warn(FallbackLine(EntryAt(before)), "entry " + std::to_string(before) +
-                                                        ": \"+++\" never answers, the one of entry " +
-                                                        std::to_string(e) + " on line " +
-                                                        std::to_string(FallbackLine(entry)) + " does");
+                Warn(FallbackLine(EntryAt(before)),
+                     "entry " + std::to_string(before) + ": \"+++\" never answers, the one of entry " +
+                         std::to_string(e) + " on line " + std::to_string(FallbackLine(entry)) + " does");
             before = e;
         }
     }

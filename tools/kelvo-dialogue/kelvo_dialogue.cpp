@@ -259,7 +259,8 @@ std::string Upper(std::string text) {
 
 void PrintWhy(const std::string& file, const kelvo::tool::Exchange& exchange) {
     using kelvo::DialogueDb;
-    for (const auto& [step, text] : exchange.Steps) std::printf("    %-13s \"%s\"\n", (step + ":").c_str(), text.c_str());
+    for (const auto& [step, text] : exchange.Steps)
+        std::printf("    %-13s \"%s\"\n", (step + ":").c_str(), text.c_str());
     const auto entryAt = [&](int e) -> const kelvo::DialogueEntry& {
         return DialogueDb.Entries[static_cast<size_t>(e)];
     };
@@ -277,8 +278,8 @@ void PrintWhy(const std::string& file, const kelvo::tool::Exchange& exchange) {
             if (kelvo::PatternFits(sentence, entry.Pattern[static_cast<size_t>(i)], entry.Match)) fitted = i;
         if (fitted >= 0)
             std::printf("    entry %d (%s:%d): pattern \"%s\", %s\n", exchange.Entry, file.c_str(),
-                        entry.PatternLine[static_cast<size_t>(fitted)], entry.Pattern[static_cast<size_t>(fitted)].c_str(),
-                        kelvo::tool::MatchModeName(entry.Match));
+                        entry.PatternLine[static_cast<size_t>(fitted)],
+                        entry.Pattern[static_cast<size_t>(fitted)].c_str(), kelvo::tool::MatchModeName(entry.Match));
         else
             std::printf("    entry %d (%s:%d)\n", exchange.Entry, file.c_str(), entry.FileLine);
     }
@@ -349,8 +350,7 @@ int main(int argc, char** argv) {
     if (command == "check" && argc == 3) return Check(argv[2]);
     if (command == "run" || command == "chat") {
         TalkArguments args;
-        if (ParseTalkArguments(argc, argv, command == "chat", args))
-            return command == "run" ? Run(args) : Chat(args);
+        if (ParseTalkArguments(argc, argv, command == "chat", args)) return command == "run" ? Run(args) : Chat(args);
     }
     if (command == "scramble" && argc == 4) return Convert(kelvo::ScrambleDialogueText, argv[2], argv[3]);
     if (command == "unscramble" && argc == 4) return Convert(kelvo::UnscrambleDialogueText, argv[2], argv[3]);
