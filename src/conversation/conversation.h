@@ -3,6 +3,9 @@
 // "Record Script" on, written to the transcript (transcript.cpp).
 #pragma once
 #include <array>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "core/conversation_state.h"
 #include "world/speech_slots.h"
@@ -11,6 +14,17 @@ namespace kelvo {
 
 // Frames a conversation hold lasts after the reply that started it.
 inline constexpr int kHoldFrames = 360;
+
+// What understanding one sentence did, recorded only when a trace is set
+// (the dialogue tool's "why" and its regression runs).
+struct UnderstandingTrace {
+    // Each rewriting step's name and the sentence after it, in order.
+    std::vector<std::pair<std::string, std::string>> Steps;
+    bool Quit = false;
+    int Question = 0;  // the open question the sentence was taken as an answer to, 0 = none
+    int Entry = -1;    // the entry matched (or the fallback), -1 = none
+    bool Fallback = false;
+};
 
 // The conversation's own state between sentences and frames. The typed line
 // and the hold itself sit in the session (core/conversation_state.h), where
@@ -40,6 +54,8 @@ struct ConversationRun {
     // The heading the followed character had before it turned to the viewer.
     float HeadingBeforeTurn = 0.0f;
     bool TurnedToViewer = false;
+    // Filled by ProcessTypedLine when set; the program leaves it unset.
+    UnderstandingTrace* Trace = nullptr;
 };
 
 // The program's conversation; a test assigns a fresh ConversationRun{}.

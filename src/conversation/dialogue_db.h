@@ -52,8 +52,9 @@ struct SubjectReplaceItem {
 // One spoken line; the lines of a reply are chained through Next.
 struct ReplyLine {
     std::string Text;
-    int Speaker = 0;  // object number of the character who says it
-    int Next = 0;     // following line of the same reply, 0 = last
+    int Speaker = 0;   // object number of the character who says it
+    int Next = 0;      // following line of the same reply, 0 = last
+    int FileLine = 0;  // line of the dialogue file it was read from (for the dialogue tool)
 };
 
 struct DialogueEntry {
@@ -83,6 +84,10 @@ struct DialogueEntry {
     int SubjectThat = 0;
     int SubjectDuration = 3;  // sentences the subjects stay in force, 0 = for good
     int Pause = 1;            // 1 = replying holds the two characters in conversation
+    // Lines of the dialogue file the entry and its patterns were read from,
+    // for the dialogue tool's reports; 0 where the entry came from elsewhere.
+    int FileLine = 0;
+    std::array<int, C_ENTRYPATTERNMAX> PatternLine{};
 };
 
 struct DialogueData {

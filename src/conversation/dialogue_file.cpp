@@ -230,12 +230,13 @@ private:
         if (!newEntryPending_) return;
         DialogueEntry entry;
         entry.Actor = actorCode_;
+        entry.FileLine = lineNr_;
         db_.Entries.push_back(std::move(entry));
         newEntryPending_ = false;
     }
 
     int AddReplyLine(std::string_view text) {
-        db_.ReplyLines.push_back({std::string(text), speaker_, 0});
+        db_.ReplyLines.push_back({std::string(text), speaker_, 0, lineNr_});
         return db_.LastReplyLine();
     }
 
@@ -293,7 +294,9 @@ private:
             entry.CaptureMode = CAPTURE_REST;
             text.remove_suffix(1);
         }
-        entry.Pattern[entry.PatternCount++] = std::string(text);
+        if (entry.FileLine == 0) entry.FileLine = lineNr_;
+        entry.PatternLine[static_cast<size_t>(entry.PatternCount)] = lineNr_;
+        entry.Pattern[static_cast<size_t>(entry.PatternCount++)] = std::string(text);
     }
 
     void AddReply(std::string_view text) {

@@ -161,8 +161,13 @@ void Capture(int e, const std::string& sentence, std::string pattern) {
     PlayEntry(e);
 }
 
+void TraceStep(const char* step, const std::string& text) {
+    if (UnderstandingTrace* trace = TheConversation.Trace) trace->Steps.emplace_back(step, text);
+}
+
 void Understand() {
     ConversationRun& c = TheConversation;
+    UnderstandingTrace* const trace = c.Trace;
     const int holdBefore = HoldTimer;
     if (ValidActorNr(FollowActor)) {
         ClearActorText(FollowActor);
@@ -175,10 +180,14 @@ void Understand() {
     c.CommitPending = true;
     c.TranscriptOn = true;
 
-    const std::string input = ExpandContractions(NormaliseInput(InputText), DialogueDb.Contractions);
+    const std::string normalised = NormaliseInput(InputText);
+    TraceStep("normalised", normalised);
+    const std::string input = ExpandContractions(normalised, DialogueDb.Contractions);
+    TraceStep("contractions", input);
     CopyToBuffer(InputText, input);
     std::string sentence = input;
     if (sentence == "quit" || sentence == "q") {
+        if (trace) trace->Quit = true;
         QuitConfirm = true;
         if (BookIsOpen()) CloseBook();
         if (ComputerIsOpen()) CloseComputer();
@@ -186,25 +195,33 @@ void Understand() {
     }
     if (const size_t dot = sentence.find('.'); dot != std::string::npos) sentence.resize(dot);
     if (const size_t mark = sentence.find('?'); mark != std::string::npos) sentence.resize(mark);
+    TraceStep("cut", sentence);
 
     if (TranscriptWanted()) RecordUserLine(input);
     SetReplaceText(c.SetVarIndex, Variable[VAR_SETVAR].ReplaceText);
 
     const int q = c.PendingQuestion;
     if (q > 0 && q <= DialogueDb.LastEntry() && DialogueDb.Entries[static_cast<size_t>(q)].RequiresAnswer &&
-        AnswerQuestion(q, sentence))
+        AnswerQuestion(q, sentence)) {
+        if (trace) trace->Question = q;
         return;
+    }
 
     ReplaceActiveSubjects(sentence);
+    TraceStep("subjects", sentence);
     sentence = RecogniseVariables(sentence);
+    TraceStep("variables", sentence);
     sentence = ReplaceSynonyms(sentence, DialogueDb.Synonyms);
+    TraceStep("synonyms", sentence);
 
     int e = FindEntry(sentence.c_str());
     if (e == -1) {
         c.PendingQuestion = 0;
         e = DialogueDb.FallbackEntry;
+        if (trace) trace->Fallback = true;
         if (DebugMode) RecordMissingSentence(sentence);
     }
+    if (trace) trace->Entry = e;
     const DialogueEntry& entry = DialogueDb.Entries[static_cast<size_t>(e)];
     const std::string pattern = entry.Pattern[0];
     if (entry.GS != 0) ApplyGameState(entry.GS);
