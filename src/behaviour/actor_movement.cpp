@@ -289,6 +289,7 @@ void UpdateActors() {
             WalkStepActor(a);
         }
         SyncActorObject(a);
+        if (LogicTicks > 0 && ActorSpeaking(a)) FollowHeadWithSpeech(a);
     }
 }
 

@@ -216,6 +216,28 @@ bool SayLine(int objnr, std::string_view text) {
     return true;
 }
 
+void FollowHeadWithSpeech(int actindex) {
+    if (!ValidActor(actindex)) return;
+    const ActorSpeech& speech = SpeechOf(actindex);
+    if (speech.SpeakTimer == 0) return;
+    float headX = 0.0f;
+    float headY = 0.0f;
+    HeadOnScreen(Actor[actindex], headX, headY);
+    float x = 0.0f;
+    float y = 0.0f;
+    PlaceSpeechBlock(headX, headY, speech.Width, speech.Lines, x, y);
+    int line = 0;
+    for (int s = C_FIRSTSPEECHSLOT; s <= C_TEXTSLOTMAX; ++s) {
+        TextSlot& slot = TextSlots[s];
+        if (slot.Time == 0 || slot.ActorNr != actindex) continue;
+        const float lineX = x + static_cast<float>(speech.Width - slot.Width) / 2;
+        const float lineY = y + static_cast<float>(line * kSpeechLineHeight);
+        slot.X = lineX == 0.0f ? 1.0f : lineX;
+        slot.Y = lineY == 0.0f ? 1.0f : lineY;
+        ++line;
+    }
+}
+
 void PlaySpeechGesture(int actindex, int code) {
     if (actindex != 1 || !ValidActor(actindex)) return;
     if (code == 0) {

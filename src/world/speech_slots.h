@@ -59,6 +59,10 @@ bool SayLine(int objnr, std::string_view text);
 bool SayText(int objnr, std::string_view text);
 // A SpeechLine of the world data, with the gesture it names.
 bool SaySpeechLine(int objnr, int speechLine);
+// Moves the bubble of a speaking character to where its head is now: the
+// block is placed again over the projected head and the actor's slots, in slot
+// order, are its lines, each centred and one line height below the previous.
+void FollowHeadWithSpeech(int actindex);
 // The hero (actor 1) plays gesture `code` (2..11) while speaking; code 0 means
 // "none named": one time in three, while no other gesture shows, he scratches
 // his head or puts his hands on his hips. The gesture used last is not repeated.

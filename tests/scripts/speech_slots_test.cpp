@@ -2,6 +2,9 @@
 // of the bubble and the slot table.
 #include <cstring>
 
+#include "behaviour/actor_movement.h"
+#include "platform/engine_binding.h"
+
 #include "script_world.h"
 
 namespace kelvo::test {
@@ -99,6 +102,46 @@ TEST_F(Speech, EveryWrappedLineGetsASlotOneLineHeightApart) {
     EXPECT_EQ(TextSlots[2].ActorNr, 1);
     EXPECT_EQ(SpeechOf(1).Lines, 3);
     EXPECT_EQ(SpeechOf(1).Width, 8 * 15);
+}
+
+// A walking speaker's bubble moves with its head, line by line in slot order,
+// but only on frames that run the logic; another speaker's bubble stays put.
+TEST_F(Speech, TheBubbleFollowsTheSpeakersHeadOnLogicFrames) {
+    const EngineTable saved = Engine;
+    ScreenW = 640;
+    ScreenH = 480;
+    Engine.QX_ScreenPoint = [](float x, float y, float, float* sx, float* sy) {
+        *sx = 320.0f + x;
+        *sy = 240.0f + y;
+        return 1;
+    };
+    MeasureSpeechText = [](const std::string& text) { return 8 * static_cast<int>(text.size()); };
+    Actor[1].X = 0.0f;
+    ASSERT_TRUE(SayText(kKelvo, "The quick brown fox jumps over the lazy dog"));
+    ASSERT_TRUE(SayText(kPibbs, "woof"));
+    MeasureSpeechText = nullptr;
+    const TextSlot before[3] = {TextSlots[2], TextSlots[3], TextSlots[4]};
+    const TextSlot pibbsBefore = TextSlots[5];
+    ASSERT_EQ(pibbsBefore.ActorNr, 2);
+
+    LogicTicks = 0;
+    Actor[1].X = 50.0f;
+    UpdateActors();
+    EXPECT_FLOAT_EQ(TextSlots[2].X, before[0].X) << "no logic tick: the bubble waits";
+
+    LogicTicks = 1;
+    UpdateActors();
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_FLOAT_EQ(TextSlots[2 + i].X, before[i].X + 50.0f) << "line " << i;
+        EXPECT_FLOAT_EQ(TextSlots[2 + i].Y, before[i].Y) << "line " << i;
+    }
+    EXPECT_FLOAT_EQ(TextSlots[5].X, pibbsBefore.X);
+
+    Actor[1].X = 400.0f;  // head off the right edge: the block is kept inside
+    UpdateActors();
+    EXPECT_FLOAT_EQ(TextSlots[2].X, 640.0f - 4.0f - 8.0f * 15);
+    EXPECT_FLOAT_EQ(TextSlots[3].X, TextSlots[2].X + 4.0f);
+    Engine = saved;
 }
 
 }  // namespace
