@@ -11,6 +11,7 @@
 #include "behaviour/object_scripts.h"
 #include "behaviour/path_finding.h"
 #include "behaviour/scene_actions.h"
+#include "core/environment.h"
 #include "core/run_state.h"
 #include "platform/engine_binding.h"
 #include "world/anim_playback.h"
@@ -157,6 +158,9 @@ void AdvanceActorFrames(int actindex) {
         if (--actor.FrameCountdown >= 1) continue;
         actor.ShownFrame = StepAnim(actor.Anims);
         actor.FrameCountdown = CurrentDelay(actor.Anims);
+        // Each new frame of the walk cycle may be one where a foot meets the
+        // ground; in a walk-effect box the box's beat gives the steps instead.
+        if (!InWalkEffectBeat(actindex)) FootstepSound(actindex, false);
     }
 }
 

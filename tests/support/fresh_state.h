@@ -7,13 +7,14 @@
 #include "conversation/dialogue_db.h"
 #include "conversation/variables.h"
 #include "core/session.h"
+#include "platform/sound_state.h"
 #include "world/room_lists.h"
 #include "world/world_records.h"
 
 namespace kelvo::test {
 
 // A fresh world (every table with its zero slot only), session, loaded room,
-// set of cameras, dialogue, variables and conversation.
+// set of cameras, dialogue, variables, conversation and sound.
 inline void StartFresh() {
     TheWorld = World{};
     TheSession = Session{};
@@ -22,6 +23,7 @@ inline void StartFresh() {
     DialogueDb = DialogueData{};
     TheVariables = VariableTable{};
     TheConversation = ConversationRun{};
+    TheSound = SoundState{};
 }
 
 }  // namespace kelvo::test
