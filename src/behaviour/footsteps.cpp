@@ -26,7 +26,10 @@ bool InRoomOnScreen(const ActorRecord& actor) {
            Object[static_cast<size_t>(actor.Object)].Room == CurrentRoom;
 }
 
+// A character without foot frames (both 0: a drone on treads, a critter)
+// makes no steps of its own.
 bool OnFootFrame(const ActorRecord& actor) {
+    if (actor.FootFrame1 == 0 && actor.FootFrame2 == 0) return false;
     const int frame = actor.ShownFrame;
     return frame == actor.FootFrame1 || frame == actor.FootFrame1 + kFootFrameRepeat || frame == actor.FootFrame2 ||
            frame == actor.FootFrame2 + kFootFrameRepeat;

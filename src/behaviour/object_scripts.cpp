@@ -109,9 +109,11 @@ SoundPoint SoundPlaceOf(int objnr) {
     return {object.X, object.Y, object.Z};
 }
 
-// A room sound at the effects level, from the script's object.
+// A room sound at the effects level, from the script's object; a character
+// busy in the room not on screen is not heard.
 void PlaySound(int sound, int objnr) {
     if (sound < 1 || sound > SoundMax || sound >= static_cast<int>(Sound.size())) return;
+    if (ValidObjectNr(objnr) && Object[objnr].Room != CurrentRoom) return;
     const int file = Sound[sound].File;
     if (file < 1 || file >= static_cast<int>(FileName.size())) return;
     const SoundPoint from = SoundPlaceOf(objnr);

@@ -75,6 +75,12 @@ TEST_F(Services, AnObjectScriptsSoundComesFromItsCharacter) {
     StartObjectScript(kPibbs, kRing, 0);
     Frames(2);
     EXPECT_THAT(calls, ElementsAre("sound bell.wav 40 at 20,10"));
+    // From the room not on screen nothing is heard.
+    calls.clear();
+    Object[kPibbs].Room = 2;
+    StartObjectScript(kPibbs, kRing, 0);
+    Frames(2);
+    EXPECT_TRUE(calls.empty());
 }
 
 TEST(Environment, NullServicesAnswerNoAndKeepWhatScriptsSet) {

@@ -136,6 +136,14 @@ TEST_F(Footsteps, OnlyTheFramesWhereAFootLandsSoundUnlessForced) {
         PlayFootstep(walker, true);
         EXPECT_EQ(PlayedSlots().size(), 1u) << "forced on frame " << c.frame;
     }
+    // Without foot frames (a drone on treads) only the forced steps sound.
+    Actor[walker].FootFrame1 = Actor[walker].FootFrame2 = 0;
+    for (int frame : {0, 15}) {
+        SoundCalls.clear();
+        Actor[walker].ShownFrame = frame;
+        PlayFootstep(walker, false);
+        EXPECT_TRUE(PlayedSlots().empty()) << "frame " << frame;
+    }
 }
 
 TEST_F(Footsteps, NoAlternativeSoundsTwiceInARowAndEveryOneIsHeard) {
