@@ -147,7 +147,7 @@ Samples Footstep(const Surface& f, int variant) {
 
 const std::map<std::string, Surface>& Surfaces() {
     static const std::map<std::string, Surface> surfaces = {
-        {"wood", {0.22f, 110, 35, 0.6f, {{210, 30, 0.3f}, {480, 45, 0.15f}}, 1200, 1.2f, 60, 0.25f, 0, 0, 0.42f}},
+        {"wood", {0.22f, 110, 35, 0.45f, {{240, 30, 0.3f}, {560, 45, 0.2f}}, 1800, 1.2f, 70, 0.35f, 0, 0, 0.42f}},
         {"plank", {0.34f, 85, 18, 0.6f, {{160, 14, 0.5f}, {330, 22, 0.25f}}, 900, 1.0f, 40, 0.2f, 0, 0, 0.45f}},
         {"tile", {0.14f, 140, 60, 0.35f, {{1900, 120, 0.12f}}, 3000, 2.0f, 160, 0.7f, 0, 0, 0.36f}},
         {"carpet", {0.16f, 90, 40, 0.5f, {}, 400, 0.7f, 45, 0.3f, 0, 0, 0.22f}},
@@ -259,8 +259,8 @@ Samples Fridge() {
     for (size_t i = 0; i < s.size(); ++i) {
         const float t = Time(i);
         const float hum =
-            std::min(1.0f, t / 0.3f) * (0.5f * std::sin(kTwoPi * 50.0f * t) + 0.35f * std::sin(kTwoPi * 100.0f * t) +
-                                        0.15f * std::sin(kTwoPi * 150.0f * t));
+            std::min(1.0f, t / 0.3f) * (0.5f * std::sin(kTwoPi * 100.0f * t) + 0.35f * std::sin(kTwoPi * 200.0f * t) +
+                                        0.15f * std::sin(kTwoPi * 300.0f * t));
         s[i] = 1.6f * pop(n.Next()) * std::exp(-t * 30.0f) + 0.3f * hum;
     }
     OneShotEdges(s, 0.002f, 0.4f);
