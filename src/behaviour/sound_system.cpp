@@ -51,4 +51,10 @@ void InstallSound() {
     RoomHooks.SetupRoomSounds = InitRoomSounds;
 }
 
+void StartMusicAtStartUp(int startRecord) {
+    if (!Config.Music) return;
+    SetMusicVolume(100, 100);
+    if (TheSound.CurrentMusic == 0) PlayMusic(startRecord);
+}
+
 }  // namespace kelvo

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <exception>
 
+#include "behaviour/sound_system.h"
 #include "behaviour/actor_movement.h"
 #include "behaviour/behaviour.h"
 #include "camera/character_cameras.h"
@@ -432,10 +433,7 @@ void Initialize() {
 
     InitializeHabi();
 
-    if (Config.Music) {
-        SetMusicVolume(100, 100);
-        PlayMusic(StartMusic);
-    }
+    StartMusicAtStartUp(StartMusic);
     if (!FileExists("kelvo.dog")) FailStart("Can't locate kelvo.dog", "Warning");
     LoadDialogue("kelvo.dog", UseBank);
     Trace("End: Initialize()");

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "behaviour/sound_system.h"
 #include "sound_fixture.h"
 
 namespace kelvo::test {
@@ -85,10 +86,26 @@ TEST_F(MusicPlayback, AFileThatDoesNotOpenIsSilentlyLeftAlone) {
     EXPECT_TRUE(MusicCalls().empty()) << "no retry on every pass";
 }
 
+TEST_F(MusicPlayback, StartUpPlaysTheStartTuneAtFullVolume) {
+    SetMusicVolume(30, 30);
+    StartMusicAtStartUp(1);
+    EXPECT_EQ(MusicCalls(), (std::vector<std::string>{"open island.mid", "volume 1 100 100", "play 1 0"}));
+}
+
+TEST_F(MusicPlayback, StartUpKeepsATuneTheRoomLoadChose) {
+    // An evening start: the room load's scene already put the fireside tune on.
+    PlayMusic(2);
+    SoundCalls.clear();
+    StartMusicAtStartUp(1);
+    EXPECT_EQ(MusicCalls(), std::vector<std::string>{"volume 1 100 100"});
+    EXPECT_EQ(TheSound.CurrentMusic, 2);
+}
+
 TEST_F(MusicPlayback, WithTheMusicSettingOffNothingIsOpened) {
     Config.Music = false;
     SetMusicVolume(50, 50);
     PlayMusic(1);
+    StartMusicAtStartUp(1);
     MusicKeepAlive();
     EXPECT_TRUE(MusicCalls().empty());
     EXPECT_FALSE(TheSound.Player.has_value());
