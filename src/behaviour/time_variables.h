@@ -33,6 +33,9 @@ inline TimeRefreshState TheTimeRefresh;
 inline auto& RefreshCount = TheTimeRefresh.RefreshCount;
 inline auto& ActiveBefore = TheTimeRefresh.ActiveBefore;
 
+// The day, month, year, time and date variables from the island clock's NowTm.
+void SetTimeVariables();
+
 // UpdateTimeVariables() is declared in behaviour.h.
 
 // Every third call of the clock update.
