@@ -8,6 +8,7 @@
 #include "platform/engine_binding.h"
 #include "world/area_graph.h"
 #include "world/world_records.h"
+#include "behaviour/actor_run_state.h"
 
 namespace kelvo {
 namespace {

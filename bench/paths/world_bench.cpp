@@ -10,6 +10,7 @@
 #include "core/run_state.h"
 #include "sim_run.h"
 #include "sim_wander.h"
+#include "behaviour/actor_run_state.h"
 
 namespace kelvo {
 namespace {

@@ -5,6 +5,7 @@
 
 #include "behaviour/actor_movement_encounters.h"
 #include "behaviour/object_scripts.h"
+#include "behaviour/script_state.h"
 #include "behaviour/object_scripts_support.h"
 #include "behaviour/subsystem_hooks.h"
 #include "behaviour/walk_requests.h"
@@ -19,8 +20,7 @@ namespace kelvo {
 namespace {
 
 std::vector<int>& RoutineCounts() {
-    static std::vector<int> counts;
-    return counts;
+    return TheScripts.RoutineCounts;
 }
 
 const char* NameOf(int objnr) {

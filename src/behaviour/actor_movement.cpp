@@ -18,6 +18,7 @@
 #include "world/area_graph.h"
 #include "world/speech_slots.h"
 #include "world/world_records.h"
+#include "behaviour/actor_run_state.h"
 
 namespace kelvo {
 namespace {

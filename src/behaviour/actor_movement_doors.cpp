@@ -7,6 +7,7 @@
 #include "behaviour/walk_requests.h"
 #include "core/run_state.h"
 #include "world/world_records.h"
+#include "behaviour/actor_run_state.h"
 
 namespace kelvo {
 namespace {

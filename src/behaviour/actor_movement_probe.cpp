@@ -12,6 +12,7 @@
 #include "platform/engine_binding.h"
 #include "world/area_graph.h"
 #include "world/world_records.h"
+#include "behaviour/actor_run_state.h"
 
 namespace kelvo {
 namespace {
@@ -19,12 +20,6 @@ namespace {
 constexpr float kActorClearance = 48.0f;  // how close another actor may come
 constexpr float kSideStep = 0.19634955f;  // pi / 16: the side an actor passes another on
 constexpr float kHalfPi = 1.5707964f;
-
-struct Plane {
-    float nx = 0.0f, ny = 0.0f, nz = 0.0f, d = 0.0f;
-    bool operator==(const Plane&) const = default;
-};
-Plane g_lastWall;
 
 bool Geometry() {
     return Engine.QX_GetFloor != nullptr;
@@ -65,14 +60,14 @@ int ActorInTheWay(const MoveAttempt& move) {
 }  // namespace
 
 void ForgetLastWall() {
-    g_lastWall = {};
+    TheActorRun.LastWall = {};
 }
 
 int ProbeWall(MoveAttempt& move, float h, float px, float pz) {
     ActorRecord& actor = Actor[move.actindex];
     const float yp = actor.Y - h;
     if (!QX_SurfaceHit(0, actor.X, yp, actor.Z, px, yp, pz)) return 0;
-    Plane plane;
+    WallPlane plane;
     QX_GetLastPlane(&plane.nx, &plane.ny, &plane.nz, &plane.d);
     if (!BlockedMaterial() || actor.FreeFloor) {
         // Something to climb: the floor found at the front probe leads.
@@ -98,8 +93,8 @@ int ProbeWall(MoveAttempt& move, float h, float px, float pz) {
             move.FallBack();  // walking straight into the wall
         }
     }
-    const bool newWall = !(plane == g_lastWall);
-    g_lastWall = plane;
+    const bool newWall = !(plane == TheActorRun.LastWall);
+    TheActorRun.LastWall = plane;
     return newWall ? 1 : 0;
 }
 

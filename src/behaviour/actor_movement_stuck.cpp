@@ -7,6 +7,7 @@
 #include "core/run_state.h"
 #include "platform/engine_binding.h"
 #include "world/world_records.h"
+#include "behaviour/actor_run_state.h"
 
 namespace kelvo {
 namespace {

@@ -11,10 +11,6 @@ namespace kelvo {
 inline constexpr int kStuckWindowFrames = 30;
 inline constexpr int kStuckResetBelow = 10;  // resets happen while the window has fewer frames left
 
-// Recoveries (resets and jumps) per actor slot since the start, for the
-// headless runner's summary.
-inline std::array<int, C_WALKACTORS> StuckRecoveries = {};
-
 // A walker can also be held without standing still: sliding to and fro along
 // a wall that lies between it and a waypoint near the wall, or pushed round
 // and back by another actor. Each frame moves it, so the stand-still test
@@ -27,7 +23,6 @@ struct ProgressWatch {
     float best = 0.0f;  // closest to the segment end so far
     int frames = 0;     // walking frames since the walker last came closer
 };
-inline std::array<ProgressWatch, C_WALKACTORS> SegmentProgress = {};
 
 // Runs when the step left X and Z exactly as they were.
 void CheckStuck(int actindex);

@@ -1,18 +1,10 @@
 // The behaviour subsystem as the main loop and the session end see it:
 // scheduler, script interpreters, actions, path finding, movement, zones.
 #pragma once
+#include "behaviour/script_state.h"
 #include "world/area_graph.h"
 
 namespace kelvo {
-
-inline constexpr int C_QUITSCENEMAX = 9;
-
-struct QuitSceneEntry {
-    int scene = 0;
-    int slot = 0;
-};
-inline QuitSceneEntry QuitScene[C_QUITSCENEMAX + 1];
-inline int QuitSceneMax = 0;
 
 void ClearScriptSlots();
 void ResetSceneOverrides();

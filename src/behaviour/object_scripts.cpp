@@ -27,8 +27,8 @@ constexpr int kSubVar = 8;
 constexpr int kDroneActor = 3;
 constexpr int kHeroActor = 1;
 
-std::vector<SavedObjectScript> savedScripts(1);
-std::vector<int> listCursors;
+auto& savedScripts = TheScripts.SavedScripts;
+auto& listCursors = TheScripts.ListCursors;
 
 SavedObjectScript& SavedOf(int actindex) {
     if (actindex < 1) {

@@ -6,13 +6,12 @@
 
 #include "behaviour/object_scripts_decode.h"
 #include "behaviour/script_core.h"
+#include "behaviour/script_state.h"
 #include "behaviour/subsystem_hooks.h"
 #include "world/world_records.h"
 
 namespace kelvo {
 
-inline constexpr int C_PLAYOBJECTSCRIPTMAX = 40;
-inline constexpr int C_SCRIPTANIMMAX = 39;
 inline constexpr int kWaitFramesPerUnit = 15;       // script waits count 15 ticking frames per unit
 inline constexpr int kActivityFramesPerUnit = 180;  // activity durations
 
@@ -45,33 +44,6 @@ enum ObjectOpcode : int {
     S_NEXTACTIVITY,
     S_GAMESTATE,
     S_KEEPFACE,
-};
-
-// A running object script.
-struct PlayObjectScriptSlot : ScriptCursor {
-    int scriptnr = 0;  // 0 = free
-    int OwnedByObject = 0;
-    int OwnerActor = 0;
-    int Timeout = 0;  // frames left before the owner's activity ends; 0 = none
-};
-
-// The link between an animation and the script slot that started it.
-struct ScriptAnimSlot {
-    int psn = 0;  // 0 = free
-    int Anim = 0;
-    bool Wait = false;
-    int Object = 0;
-};
-
-inline std::array<PlayObjectScriptSlot, C_PLAYOBJECTSCRIPTMAX + 1> PlayObjectScript = {};
-inline int PlayObjectScriptMax = 0;
-inline std::array<ScriptAnimSlot, C_SCRIPTANIMMAX + 1> ObjectScriptAnim = {};
-
-// A character's script kept while a scene takes the character over.
-struct SavedObjectScript {
-    bool Kept = false;
-    PlayObjectScriptSlot Slot;
-    int Script = 0;  // the object's `Script`
 };
 
 // The run-time cursor of each ObjectList (the last object picked), by list number.

@@ -6,6 +6,7 @@
 #include "core/run_state.h"
 #include "platform/engine_binding.h"
 #include "world/area_graph.h"
+#include "behaviour/actor_run_state.h"
 
 namespace kelvo {
 namespace {

@@ -16,9 +16,6 @@ struct Waypoint {
     int Object = 0;  // the door passed here, or at the last waypoint the destination object
 };
 
-inline std::array<std::array<Waypoint, C_WALKPATHMAX + 1>, C_WALKACTORS> WalkPath = {};  // 1..WalkPathMax
-inline std::array<int, C_WALKACTORS> WalkPathMax = {};
-
 // Fills WalkPath[actindex]: 0 on success, -1 when an area search or the door
 // route failed or the path does not fit; actor slots beyond the table get -1
 // and no path.

@@ -7,7 +7,12 @@ namespace kelvo {
 
 // The object under the pointer (0 = none) and a copy of its record taken when
 // it was picked (record 0 when none).
-inline int PickedObject = 0;
-inline ObjectRecord PickedCopy;
+struct PointerPick {
+    int PickedObject = 0;
+    ObjectRecord PickedCopy;
+};
+inline PointerPick ThePick;
+inline auto& PickedObject = ThePick.PickedObject;
+inline auto& PickedCopy = ThePick.PickedCopy;
 
 }  // namespace kelvo

@@ -3,6 +3,7 @@
 #include "behaviour/area_search.h"
 #include "core/logging.h"
 #include "core/run_state.h"
+#include "behaviour/actor_run_state.h"
 
 namespace kelvo {
 namespace {

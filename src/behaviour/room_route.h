@@ -15,12 +15,6 @@ struct RoomRouteEntry {
     int Door = 0;  // the door walked to in Room; 0 for the start and goal entries
 };
 
-inline std::array<RoomRouteEntry, C_ROOMROUTEMAX + 1> RoomRoute = {};  // 1..C_ROOMROUTEMAX
-inline int RoomRouteLen = 0;
-// DoorList entries that were not reachable from the current position.
-inline std::array<int, C_BLOCKEDDOORMAX + 1> BlockedDoor = {};  // 1..BlockedDoorMax
-inline int BlockedDoorMax = 0;
-
 // The last DoorList door in room that is active, of a type other than 3 and not
 // yet visited by the running search; 0 if none.
 int NextDoor(int room);

@@ -5,6 +5,7 @@
 
 #include "behaviour/behaviour.h"
 #include "behaviour/object_scripts.h"
+#include "behaviour/script_state.h"
 #include "behaviour/object_scripts_support.h"
 #include "behaviour/synchronous_scenes.h"
 #include "core/logging.h"
@@ -20,8 +21,7 @@ namespace kelvo {
 namespace {
 
 std::vector<int>& SceneSlots() {
-    static std::vector<int> slots;
-    return slots;
+    return TheScripts.EventSceneSlots;
 }
 
 bool Qualifies(const RunTimeEventRecord& event, bool atRoomLoad) {

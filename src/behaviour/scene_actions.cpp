@@ -11,14 +11,13 @@
 #include "core/render_state.h"
 #include "core/run_state.h"
 #include "world/speech_slots.h"
+#include "behaviour/actor_run_state.h"
 
 namespace kelvo {
 namespace {
 
-std::vector<ActorAction> actions(1);
-// The door the followed character last went through to the other side: the
-// pointer resting on it must not send the character straight back.
-int arrivalDoor = 0;
+auto& actions = TheActorRun.Actions;
+auto& arrivalDoor = TheActorRun.ArrivalDoor;
 
 bool IsPassableDoor(int objnr) {
     return ValidObjectNr(objnr) && Object[objnr].Type == 2 && Object[objnr].Link != 0;

@@ -9,8 +9,6 @@
 
 namespace kelvo {
 
-inline constexpr int C_PLAYSCENESCRIPTMAX = 40;
-
 enum SceneOpcode : int {
     T_SAY = 1,
     T_SAYGROUP,
@@ -71,34 +69,6 @@ enum SceneOpcode : int {
     T_MODELANIM,
     T_MODEL,
 };
-
-// A running scene. The operand fields are cleared before each instruction.
-struct PlaySceneScriptSlot : ScriptCursor {
-    int Scene = 0;  // 0 = free
-    int ActionObject = 0;
-    int ActionTarget = 0;  // the action's second object (`Target` of the action)
-    int ActionKind = 0;    // 1 look at, 2 use
-    int StartActor = 0;
-    int OwnedByObject = 0;
-    int Queue = 0;  // 1 = may run; n > 1 waits behind n - 1 scenes on the same object and kind
-    bool Held = false;
-    bool ShowsPicture = false;
-    bool RoomLoaded = true;  // cleared by T_GOTHROUGH until the new room is in
-};
-
-inline std::array<PlaySceneScriptSlot, C_PLAYSCENESCRIPTMAX + 1> PlaySceneScript = {};
-inline int PlaySceneScriptMax = 0;
-inline std::array<ScriptAnimSlot, C_SCRIPTANIMMAX + 1> SceneScriptAnim = {};
-
-// The most recently started scene.
-inline int LastScene = 0;
-// The wait for a key (T_WAITKEY). The camera override is `CameraOverride` of
-// camera/character_cameras.h, the cut-scene lock `CutsceneMode` and the
-// picture `PictureMode` of core/render_state.h.
-inline bool KeyWait = false;
-// The followed character's view set-up as it was when the last scene started
-// (or when a scene took the camera over); put back when a scene ends.
-inline CameraSetup SavedView;
 
 // Starts scene s (gs != 0 applies game-state set gs first); a scene that is
 // already running restarts in its slot. Returns the slot, or 0 when it did not start.

@@ -2,10 +2,9 @@
 // followed character enters, stays in or leaves them.
 #pragma once
 
-namespace kelvo {
+#include "behaviour/script_state.h"
 
-// The trigger the followed character stood in at the last check (0 = none).
-inline int CurrentSceneTrigger = 0;
+namespace kelvo {
 
 // Once per frame, for the followed character against the room's triggers.
 void CheckSceneTriggers();

@@ -48,16 +48,6 @@ int LastActor() {
     return ActorMax < static_cast<int>(Actor.size()) ? ActorMax : static_cast<int>(Actor.size()) - 1;
 }
 
-void SetTimeVariables() {
-    const std::string month = MonthName(NowTm.tm_mon);
-    const std::string year = std::to_string(NowTm.tm_year + 1900);
-    SetVariableText(kDayVar, WeekdayName(NowTm.tm_wday));
-    SetVariableText(kMonthVar, month);
-    SetVariableText(kYearVar, year);
-    SetVariableText(kTimeVar, TimeInWords(NowTm));
-    SetVariableText(kDateVar, DatePhrase(NowTm, month, year));
-}
-
 void RememberActiveActors() {
     ActiveBefore = ActiveActorList{};
     for (int a = 1; a <= LastActor() && ActiveBefore.Count < C_ACTIVEBEFOREMAX; ++a)
@@ -98,6 +88,16 @@ void StartAppearedActors(const ActiveActorList& before) {
 }
 
 }  // namespace
+
+void SetTimeVariables() {
+    const std::string month = MonthName(NowTm.tm_mon);
+    const std::string year = std::to_string(NowTm.tm_year + 1900);
+    SetVariableText(kDayVar, WeekdayName(NowTm.tm_wday));
+    SetVariableText(kMonthVar, month);
+    SetVariableText(kYearVar, year);
+    SetVariableText(kTimeVar, TimeInWords(NowTm));
+    SetVariableText(kDateVar, DatePhrase(NowTm, month, year));
+}
 
 bool ActiveActorList::Holds(int actindex) const {
     for (int k = 1; k <= Count; ++k)

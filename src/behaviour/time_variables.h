@@ -15,9 +15,6 @@ inline constexpr int kTimeVar = 22;   // "_TIME"
 inline constexpr int kDateVar = 23;   // "_DATE"
 inline constexpr int kAgeVar = 34;    // "_AGE"
 
-// Calls of UpdateTimeVariables since the last refresh.
-inline int RefreshCount = 0;
-
 // The actors whose object was active at the last refresh.
 inline constexpr int C_ACTIVEBEFOREMAX = 25;
 struct ActiveActorList {
@@ -25,7 +22,19 @@ struct ActiveActorList {
     int Count = 0;
     bool Holds(int actindex) const;
 };
-inline ActiveActorList ActiveBefore;
+
+// The ten-minute refresh of the time variables: calls of UpdateTimeVariables
+// since the last refresh, and the actors whose object was active then.
+struct TimeRefreshState {
+    int RefreshCount = 0;
+    ActiveActorList ActiveBefore;
+};
+inline TimeRefreshState TheTimeRefresh;
+inline auto& RefreshCount = TheTimeRefresh.RefreshCount;
+inline auto& ActiveBefore = TheTimeRefresh.ActiveBefore;
+
+// The day, month, year, time and date variables from the island clock's NowTm.
+void SetTimeVariables();
 
 // UpdateTimeVariables() is declared in behaviour.h.
 

@@ -2,12 +2,9 @@
 // scheduler and the pointer actions make. They plan the path (FindPath) and set
 // the walk state of the actor; movement then carries the walk out.
 #pragma once
+#include "behaviour/actor_run_state.h"
 
 namespace kelvo {
-
-// Set while the followed character is to return to "idle" when its walk is
-// stopped; cleared by StopWalk.
-inline bool FollowIdle = false;
 
 // Starts a walk of the walker object's actor to (x, y, z) in room. WalkStep
 // becomes 1 when a path was built, 0 otherwise (also when the actor already

@@ -25,8 +25,8 @@ constexpr float kFloorAlignRate = 0.1f;
 // Engine feature: objects are placed with the current matrix instead of their angles.
 constexpr int kFeatureMatrixPlacement = 3;
 
-std::vector<ActorDrawState> g_states(1);
-ActorDrawState g_scratch;
+auto& g_states = TheActorDraws.States;
+auto& g_scratch = TheActorDraws.Scratch;
 
 bool InCurrentRoom(const ActorRecord& actor) {
     const int objnr = actor.Object;

@@ -1,6 +1,8 @@
 // The characters of the current room as the frame draws them: shadow, pose,
 // head turn, day-phase light outdoors and the tilt to the floor.
 #pragma once
+#include <vector>
+
 #include "overlay/render_head.h"
 
 namespace kelvo {
@@ -13,6 +15,14 @@ struct ActorDrawState {
     bool Drawn = false;  // the engine drew the character in the last frame
     HeadState Head;
 };
+
+// The drawing's memory of every character, by actor; numbers outside
+// 1..ActorMax share the scratch entry.
+struct ActorDrawStates {
+    std::vector<ActorDrawState> States = std::vector<ActorDrawState>(1);
+    ActorDrawState Scratch;
+};
+inline ActorDrawStates TheActorDraws;
 
 // The state of actor a (1..ActorMax); other numbers share a scratch entry.
 ActorDrawState& DrawStateOf(int a);

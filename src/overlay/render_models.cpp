@@ -1,4 +1,5 @@
 #include "overlay/render_models.h"
+#include "world/room_lists.h"
 
 #include <cstdio>
 

@@ -1,4 +1,5 @@
 #include "world/anim_models.h"
+#include "world/room_lists.h"
 
 #include <cmath>
 

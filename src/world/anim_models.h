@@ -6,11 +6,6 @@
 
 namespace kelvo {
 
-// The current room's models in record order (room loading fills it): model
-// numbers in 1..RoomModelMax, slot 0 unused.
-inline std::vector<int> RoomModel = std::vector<int>(1);
-inline int RoomModelMax = 0;
-
 // Lists every model of the room that has an animation file and is not disabled.
 void BuildRoomModelList(int room);
 

@@ -12,6 +12,7 @@
 // (world/area_graph.h, built once at start-up by `SetupAreas`).
 #pragma once
 #include <array>
+#include <vector>
 
 #include "world/anim_models.h"
 #include "world/world_check.h"
@@ -109,12 +110,23 @@ struct LoadedRoom {
     int PreviousRoom = 0;
     // The followed character's placement flag (`PlaceFlag`), read by the view logic.
     bool FollowPlaceFlag = false;
+    // The room's models in record order: model numbers in 1..RoomModelMax, slot 0 unused.
+    std::vector<int> RoomModel = std::vector<int>(1);
+    int RoomModelMax = 0;
+    // Node count of the room mesh, taken at start-up.
+    int RoomNodeCount = 0;
+    // Visibility zone used while the free camera is active.
+    int CameraVisZone = 0;
 };
 
 inline LoadedRoom TheRoom;
 
 // The fields under the names the code uses.
 inline auto& ObjectBox = TheRoom.ObjectBox;
+inline auto& RoomModel = TheRoom.RoomModel;
+inline auto& RoomModelMax = TheRoom.RoomModelMax;
+inline auto& RoomNodeCount = TheRoom.RoomNodeCount;
+inline auto& CameraVisZone = TheRoom.CameraVisZone;
 inline auto& ObjectBoxMax = TheRoom.ObjectBoxMax;
 inline auto& CamTriggerBox = TheRoom.CamTriggerBox;
 inline auto& CamTriggerBoxMax = TheRoom.CamTriggerBoxMax;

@@ -3,13 +3,9 @@
 // it are loaded, the per-room lists (world/room_lists.h) are rebuilt and the
 // characters are placed, started and aligned to the floor.
 #pragma once
+#include "world/room_lists.h"
 
 namespace kelvo {
-
-// Node count of the room mesh, taken at start-up.
-inline int RoomNodeCount = 0;
-// Visibility zone used while the free camera is active.
-inline int CameraVisZone = 0;
 
 // Loads room as the current room (the followed object moves into it).
 void LoadRoom(int room);

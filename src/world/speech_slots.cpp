@@ -19,8 +19,6 @@ constexpr float kLayoutW = 640.0f;
 constexpr float kLayoutH = 480.0f;
 constexpr int kSpeechFont = 0;
 
-std::vector<ActorSpeech> speechStates(1);
-
 bool ValidObject(int objnr) {
     return objnr >= 1 && objnr <= ObjectMax && objnr < static_cast<int>(Object.size());
 }
@@ -62,8 +60,6 @@ const char* GestureAnim(int code) {
     return code >= 2 && code <= 11 ? names[code - 2] : names[0];
 }
 
-int lastGesture = 0;
-
 bool ShowsGesture(const ActorRecord& actor) {
     if (actor.ScriptAnim) return true;
     const std::string current = CurrentAnimName(actor.Anims);
@@ -76,16 +72,17 @@ bool ShowsGesture(const ActorRecord& actor) {
 
 ActorSpeech& SpeechOf(int actindex) {
     if (actindex < 1 || actindex > 100000) {
-        speechStates[0] = ActorSpeech{};
-        return speechStates[0];
+        TheSpeech.Speakers[0] = ActorSpeech{};
+        return TheSpeech.Speakers[0];
     }
-    if (static_cast<int>(speechStates.size()) <= actindex) speechStates.resize(static_cast<size_t>(actindex) + 1);
-    return speechStates[static_cast<size_t>(actindex)];
+    if (static_cast<int>(TheSpeech.Speakers.size()) <= actindex)
+        TheSpeech.Speakers.resize(static_cast<size_t>(actindex) + 1);
+    return TheSpeech.Speakers[static_cast<size_t>(actindex)];
 }
 
 void ClearSpeechStates() {
-    speechStates.assign(1, ActorSpeech{});
-    lastGesture = 0;
+    TheSpeech.Speakers.assign(1, ActorSpeech{});
+    TheSpeech.LastGesture = 0;
 }
 
 int AddTextSlot(int actindex, float x, float y, int width, std::string_view text, int colour, int time) {
@@ -244,8 +241,8 @@ void PlaySpeechGesture(int actindex, int code) {
         if (ShowsGesture(Actor[actindex]) || Rnd(3) != 1) return;
         code = Rnd(2) + 1;
     }
-    if (code < 2 || code == lastGesture) return;
-    lastGesture = code;
+    if (code < 2 || code == TheSpeech.LastGesture) return;
+    TheSpeech.LastGesture = code;
     SelectAnimByName(Actor[actindex].Anims, GestureAnim(code));
 }
 
@@ -262,8 +259,8 @@ bool SaySpeechLine(int objnr, int speechLine) {
 }
 
 void CountDownSpeakTimers() {
-    for (size_t a = 1; a < speechStates.size(); ++a) {
-        ActorSpeech& speech = speechStates[a];
+    for (size_t a = 1; a < TheSpeech.Speakers.size(); ++a) {
+        ActorSpeech& speech = TheSpeech.Speakers[a];
         if (speech.SpeakTimer <= 0) continue;
         if (--speech.SpeakTimer == 0) ClearActorText(static_cast<int>(a));
     }

@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kelvo {
 
@@ -26,7 +27,6 @@ struct TextSlot {
     int ActorNr = 0;  // whose speech it is; 0 = nobody's
     unsigned char Colour = 0;
 };
-inline TextSlot TextSlots[C_TEXTSLOTMAX + 1];
 
 // The speaking state of one character.
 struct ActorSpeech {
@@ -35,6 +35,17 @@ struct ActorSpeech {
     int Width = 0;          // its width in layout pixels
     bool KeepFace = false;  // keep the talking face material after speaking (object scripts switch it)
 };
+
+// Everything on screen that is spoken: the text slots, each character's
+// speaking state (index = actor; entry 0 is a scratch entry for numbers
+// outside the table) and the hero's last gesture.
+struct SpeechState {
+    TextSlot TextSlots[C_TEXTSLOTMAX + 1];
+    std::vector<ActorSpeech> Speakers = std::vector<ActorSpeech>(1);
+    int LastGesture = 0;
+};
+inline SpeechState TheSpeech;
+inline auto& TextSlots = TheSpeech.TextSlots;
 // The state of actor a; actors outside the table share a scratch entry.
 ActorSpeech& SpeechOf(int actindex);
 void ClearSpeechStates();

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "support/scratch_dir.h"
+#include "shell_command.h"
 
 namespace kelvo {
 namespace {
@@ -26,14 +27,8 @@ ToolRun RunTool(const std::vector<std::string>& args) {
     std::string command = "'" KELVO_BINARY_DIR "/bin/kelvo-bank'";
     for (const std::string& arg : args) command += " '" + arg + "'";
     command += " 2>&1";
-    ToolRun run;
-    std::FILE* pipe = ::popen(command.c_str(), "r");
-    if (!pipe) return run;
-    char chunk[512];
-    for (std::size_t got; (got = std::fread(chunk, 1, sizeof chunk, pipe)) > 0;) run.output.append(chunk, got);
-    int raw = ::pclose(pipe);
-    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    return run;
+    const test::CommandResult result = test::RunShellCommand(command);
+    return {result.status, result.output};
 }
 
 TEST(BankTool, PackListExtractRoundTrip) {

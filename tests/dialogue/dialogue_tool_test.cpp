@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "support/scratch_dir.h"
+#include "shell_command.h"
 
 namespace {
 
@@ -35,14 +36,10 @@ Result RunTool(const std::string& arguments, const std::string& input, bool with
     dir.Write("input.txt", input);
     const std::string command = "timeout 60 '" + std::string(KELVO_DIALOGUE_PROGRAM) + "' " + arguments +
                                 " < input.txt" + (withErrors ? " 2>&1" : " 2>/dev/null");
+    const kelvo::test::CommandResult run = kelvo::test::RunShellCommand(command);
     Result result;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return result;
-    char buffer[256];
-    size_t got = 0;
-    while ((got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) result.output.append(buffer, got);
-    const int status = pclose(pipe);
-    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    result.output = run.output;
+    result.status = run.status;
     for (const auto& file : std::filesystem::directory_iterator(dir.path()))
         if (file.path().filename() != "input.txt") result.written.push_back(file.path().filename().string());
     return result;

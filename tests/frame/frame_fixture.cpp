@@ -43,22 +43,14 @@ void FrameTest::SetUp() {
     RoomMax = 1;
     Room[1].SizeScale = 1.0f;
     CurrentRoom = 1;
-    RoomModel.assign(1, 0);
-    RoomModelMax = 0;
     MouseX = 320;
     MouseY = 240;
     LogicTicks = 1;
     DayPhase = PHASE_DAY;
     TimeMask = 4;
     BkgMode = 2;
-    PickedObject = 0;
-    PickedCopy = ObjectRecord{};
     FrameSpriteCount = 0;
-    IconBar = IconBarState{};
     LabelVariableText = nullptr;
-    for (TextSlot& slot : TextSlots) slot = TextSlot{};
-    ClearSpeechStates();
-    ClearActorDrawStates();
     PlaceCamera(0.0f, -100.0f, 0.0f);
 }
 

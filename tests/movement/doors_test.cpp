@@ -3,6 +3,7 @@
 
 #include "behaviour/actor_movement_doors.h"
 #include "movement_world.h"
+#include "behaviour/actor_run_state.h"
 
 namespace kelvo {
 namespace {

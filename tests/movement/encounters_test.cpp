@@ -9,6 +9,7 @@
 #include "core/random.h"
 #include "movement_world.h"
 #include "world/day_clock.h"
+#include "behaviour/actor_run_state.h"
 
 namespace kelvo {
 namespace {

@@ -107,7 +107,6 @@ TEST_F(LookTargets, FreeCameraDrawsTheLookOfDrawnActorsInRange) {
     EXPECT_EQ(Actor[near].LookPoint, (std::array<float, 3>{50, -80, 0}));
     EXPECT_FALSE(Actor[hidden].Looking) << "not drawn last frame";
     EXPECT_FALSE(Actor[far].Looking) << "out of its look range";
-    ClearActorDrawStates();
 }
 
 TEST_F(LookTargets, TalkingToTheUserTurnsActorOneToItsCamera) {

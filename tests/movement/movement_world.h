@@ -19,6 +19,7 @@
 #include "runtime/engine_fixture.h"
 #include "scratch_dir.h"
 #include "world/room_lists.h"
+#include "behaviour/actor_run_state.h"
 
 namespace kelvo::test {
 

@@ -13,6 +13,7 @@
 #include "scratch_dir.h"
 #include "sim_options.h"
 #include "world/world_tool.h"
+#include "shell_command.h"
 
 namespace kelvo {
 namespace {
@@ -56,12 +57,9 @@ TEST(SimOptions, UsageAvoidsTheProgramsCommandLineWords) {
 
 std::string RunSimBinary(const std::string& arguments, int& status) {
     const std::string command = std::string(KELVO_SIM_BINARY) + " " + arguments + " 2>&1";
-    std::FILE* pipe = popen(command.c_str(), "r");
-    std::string out;
-    char buffer[4096];
-    while (pipe && std::fgets(buffer, sizeof buffer, pipe)) out += buffer;
-    status = pipe ? pclose(pipe) : -1;
-    return out;
+    const test::CommandResult run = test::RunShellCommand(command);
+    status = run.status;
+    return run.output;
 }
 
 std::string ReadText(const std::string& path) {

@@ -8,6 +8,7 @@
 #include "behaviour/actor_movement.h"
 #include "behaviour/actor_movement_boxes.h"
 #include "movement_world.h"
+#include "behaviour/actor_run_state.h"
 
 namespace kelvo {
 namespace {

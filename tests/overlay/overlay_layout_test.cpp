@@ -49,8 +49,6 @@ class Overlay : public ::testing::Test {
 protected:
     void SetUp() override {
         test::StartFresh();
-        ClearTextSlots();
-        ClearActorDrawStates();
         saved_ = Engine;
         Engine = RecordingEngine();
         texts.clear();
@@ -59,8 +57,6 @@ protected:
     }
     void TearDown() override {
         Engine = saved_;
-        ClearTextSlots();
-        ClearActorDrawStates();
         Config = Settings{};
     }
 

@@ -4,6 +4,7 @@
 
 #include "path_world.h"
 #include "runtime/engine_fixture.h"
+#include "behaviour/actor_run_state.h"
 
 namespace kelvo {
 namespace {

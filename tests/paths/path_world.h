@@ -11,6 +11,7 @@
 #include "fresh_state.h"
 #include "world/area_graph.h"
 #include "world/world_records.h"
+#include "behaviour/actor_run_state.h"
 
 namespace kelvo::test {
 
@@ -21,8 +22,6 @@ inline void ClearPathWorld() {
     StartFresh();
     Room.assign(3, RoomRecord{});
     RoomMax = 2;
-    WalkPath = {};
-    WalkPathMax = {};
     SetupAreas();
 }
 

@@ -7,6 +7,7 @@
 #include "path_world.h"
 #include "runtime/engine_fixture.h"
 #include "world/anim_playback.h"
+#include "behaviour/actor_run_state.h"
 
 namespace kelvo {
 namespace {

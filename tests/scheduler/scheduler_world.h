@@ -31,6 +31,7 @@
 #include "world/day_clock.h"
 #include "world/world_records.h"
 #include "world/world_source.h"
+#include "behaviour/actor_run_state.h"
 
 namespace kelvo::test {
 
@@ -67,8 +68,6 @@ protected:
             << (errors.empty() ? "" : errors.front());
         SetupActors();
         ClearScriptSlots();
-        ResetSceneOverrides();
-        ClearTextSlots();
         win::SeedRandom(11);
         CurrentRoom = 1;
         FollowObject = kKelvo;

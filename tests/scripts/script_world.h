@@ -83,8 +83,6 @@ protected:
             << (errors.empty() ? "" : errors.front());
         SetupActors();
         ClearScriptSlots();
-        ResetSceneOverrides();
-        ClearTextSlots();
         win::SeedRandom(7);
         CurrentRoom = 1;
         FollowObject = 1;

@@ -10,6 +10,7 @@
 #include <sys/wait.h>
 
 #include "scratch_dir.h"
+#include "shell_command.h"
 
 namespace kelvo {
 namespace {
@@ -17,13 +18,9 @@ namespace {
 std::string RunSpeechSim(const std::string& game, const std::string& start) {
     const std::string command = std::string(KELVO_SIM_BINARY) + " --game " + game +
                                 " --speech --minutes 60 --seed 3 --start \"" + start + "\" 2>&1";
-    std::string text;
-    std::FILE* pipe = popen(command.c_str(), "r");
-    char buffer[4096];
-    while (pipe && std::fgets(buffer, sizeof buffer, pipe)) text += buffer;
-    const int status = pipe ? pclose(pipe) : -1;
-    EXPECT_TRUE(status >= 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0) << text.substr(0, 2000);
-    return text;
+    const test::CommandResult run = test::RunShellCommand(command);
+    EXPECT_EQ(run.status, 0) << run.output.substr(0, 2000);
+    return run.output;
 }
 
 TEST(SpeechSoak, NoVariableNameIsEverShown) {

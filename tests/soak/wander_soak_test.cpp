@@ -11,6 +11,7 @@
 #include <sys/wait.h>
 
 #include "scratch_dir.h"
+#include "shell_command.h"
 
 namespace kelvo {
 namespace {
@@ -22,13 +23,8 @@ struct SimOutput {
 
 SimOutput RunSim(const std::string& game, const std::string& arguments) {
     const std::string command = std::string(KELVO_SIM_BINARY) + " --game " + game + " " + arguments + " 2>&1";
-    SimOutput result;
-    std::FILE* pipe = popen(command.c_str(), "r");
-    char buffer[4096];
-    while (pipe && std::fgets(buffer, sizeof buffer, pipe)) result.text += buffer;
-    const int status = pipe ? pclose(pipe) : -1;
-    result.exitCode = status >= 0 && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return result;
+    const test::CommandResult run = test::RunShellCommand(command);
+    return {run.output, run.status};
 }
 
 // The summary line of one character.

@@ -8,6 +8,7 @@
 
 #include "glb_writer.h"
 #include "support/scratch_dir.h"
+#include "shell_command.h"
 
 namespace {
 
@@ -22,14 +23,10 @@ Result RunViewer(const std::string& arguments, const std::string& environment = 
     // A viewer that ignores its Escape key is stopped rather than left hanging.
     const std::string command =
         environment + "SDL_VIDEODRIVER=offscreen timeout 60 '" + KELVO_VIEW_PROGRAM + "' " + arguments + " 2>/dev/null";
+    const kelvo::test::CommandResult run = kelvo::test::RunShellCommand(command);
     Result result;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return result;
-    char buffer[256];
-    size_t got = 0;
-    while ((got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) result.output.append(buffer, got);
-    const int status = pclose(pipe);
-    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    result.output = run.output;
+    result.status = run.status;
     return result;
 }
 

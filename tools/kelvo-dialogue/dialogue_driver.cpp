@@ -132,13 +132,7 @@ bool SetClockVariables(const std::string& text, std::string& error) {
         return false;
     }
     NowTm = tm;
-    const std::string month = MonthName(tm.tm_mon);
-    const std::string year = std::to_string(tm.tm_year + 1900);
-    SetReplaceText(kDayVar, WeekdayName(tm.tm_wday));
-    SetReplaceText(kMonthVar, month);
-    SetReplaceText(kYearVar, year);
-    SetReplaceText(kTimeVar, TimeInWords(tm));
-    SetReplaceText(kDateVar, DatePhrase(tm, month, year));
+    SetTimeVariables();
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include "behaviour/path_finding.h"
 #include "world/actors.h"
 #include "world/world_records.h"
+#include "behaviour/actor_run_state.h"
 
 namespace kelvo::sim {
 namespace {

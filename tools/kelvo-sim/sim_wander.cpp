@@ -11,6 +11,7 @@
 #include "world/area_graph.h"
 #include "world/room_hooks.h"
 #include "world/world_records.h"
+#include "behaviour/actor_run_state.h"
 
 namespace kelvo::sim {
 namespace {
