@@ -19,10 +19,6 @@
 namespace kelvo {
 namespace {
 
-std::vector<int>& RoutineCounts() {
-    return TheScripts.RoutineCounts;
-}
-
 const char* NameOf(int objnr) {
     if (!ValidObjectNr(objnr)) return "";
     const int n = Object[objnr].NameIndex;
@@ -169,7 +165,7 @@ int ActivityDuration(const ActivityRecord& act) {
 }  // namespace
 
 int& RoutineCount(int actindex) {
-    auto& counts = RoutineCounts();
+    auto& counts = TheScripts.RoutineCounts;
     const size_t index = actindex < 0 ? 0 : static_cast<size_t>(actindex);
     if (counts.size() <= index) counts.resize(index + 1, 0);
     return counts[index];
@@ -188,7 +184,7 @@ void AdvanceRoutine(int actindex) {
 }
 
 void ClearRoutineCounts() {
-    RoutineCounts().clear();
+    TheScripts.RoutineCounts.clear();
 }
 
 bool ActivityPeriodAllows(int periodMask) {

@@ -20,10 +20,6 @@
 namespace kelvo {
 namespace {
 
-std::vector<int>& SceneSlots() {
-    return TheScripts.EventSceneSlots;
-}
-
 bool Qualifies(const RunTimeEventRecord& event, bool atRoomLoad) {
     if (event.AtRoomLoadOnly && !atRoomLoad) return false;
     if (event.Condition != 0 && !ConditionTrue(event.Condition)) return false;
@@ -82,7 +78,7 @@ void CheckRunTimeEvents(bool atRoomLoad) {
     const int count = RunTimeEventMax < static_cast<int>(RunTimeEvent.size())
                           ? RunTimeEventMax
                           : static_cast<int>(RunTimeEvent.size()) - 1;
-    auto& slots = SceneSlots();
+    auto& slots = TheScripts.EventSceneSlots;
     slots.assign(static_cast<size_t>(count < 0 ? 1 : count + 1), 0);
     for (int i = 1; i <= count; ++i) {
         RunTimeEventRecord& event = RunTimeEvent[static_cast<size_t>(i)];
@@ -97,7 +93,7 @@ void CheckRoomLoadEvents() {
 }
 
 int RunTimeEventSceneSlot(int event) {
-    const auto& slots = SceneSlots();
+    const auto& slots = TheScripts.EventSceneSlots;
     return event >= 1 && event < static_cast<int>(slots.size()) ? slots[static_cast<size_t>(event)] : 0;
 }
 

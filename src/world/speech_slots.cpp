@@ -68,6 +68,16 @@ bool ShowsGesture(const ActorRecord& actor) {
     return false;
 }
 
+// Line `line` of a block at (x, y) and `width` pixels: centred in the block,
+// one line height below the previous line. An X or Y of exactly 0 is stored as
+// 1 (0 reads as "no position" elsewhere).
+void PlaceLine(TextSlot& slot, float x, float y, int width, int line) {
+    const float lineX = x + static_cast<float>(width - slot.Width) / 2;
+    const float lineY = y + static_cast<float>(line * kSpeechLineHeight);
+    slot.X = lineX == 0.0f ? 1.0f : lineX;
+    slot.Y = lineY == 0.0f ? 1.0f : lineY;
+}
+
 }  // namespace
 
 ActorSpeech& SpeechOf(int actindex) {
@@ -207,9 +217,10 @@ bool SayLine(int objnr, std::string_view text) {
     speech.Lines = count;
     speech.Width = width;
     const int colour = ColourOf(Actor[a]);
-    for (int i = 0; i < count; ++i)
-        AddTextSlot(a, x + static_cast<float>(width - widths[i]) / 2, y + static_cast<float>(i * kSpeechLineHeight),
-                    widths[i], lines[i], colour, speech.SpeakTimer);
+    for (int i = 0; i < count; ++i) {
+        const int slot = AddTextSlot(a, 0.0f, 0.0f, widths[i], lines[i], colour, speech.SpeakTimer);
+        PlaceLine(TextSlots[slot], x, y, width, i);
+    }
     return true;
 }
 
@@ -227,11 +238,7 @@ void FollowHeadWithSpeech(int actindex) {
     for (int s = C_FIRSTSPEECHSLOT; s <= C_TEXTSLOTMAX; ++s) {
         TextSlot& slot = TextSlots[s];
         if (slot.Time == 0 || slot.ActorNr != actindex) continue;
-        const float lineX = x + static_cast<float>(speech.Width - slot.Width) / 2;
-        const float lineY = y + static_cast<float>(line * kSpeechLineHeight);
-        slot.X = lineX == 0.0f ? 1.0f : lineX;
-        slot.Y = lineY == 0.0f ? 1.0f : lineY;
-        ++line;
+        PlaceLine(slot, x, y, speech.Width, line++);
     }
 }
 

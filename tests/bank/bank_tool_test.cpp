@@ -18,17 +18,14 @@ namespace {
 using test::ScratchDir;
 using ::testing::HasSubstr;
 
-struct ToolRun {
-    int status = -1;
-    std::string output;  // standard output and standard error together
-};
+// The tool's standard output and standard error together.
+using ToolRun = test::CommandResult;
 
 ToolRun RunTool(const std::vector<std::string>& args) {
     std::string command = "'" KELVO_BINARY_DIR "/bin/kelvo-bank'";
     for (const std::string& arg : args) command += " '" + arg + "'";
     command += " 2>&1";
-    const test::CommandResult result = test::RunShellCommand(command);
-    return {result.status, result.output};
+    return test::RunShellCommand(command);
 }
 
 TEST(BankTool, PackListExtractRoundTrip) {

@@ -12,10 +12,7 @@
 
 namespace {
 
-struct Result {
-    int status = -1;
-    std::string output;
-};
+using Result = kelvo::test::CommandResult;
 
 // Runs kelvo-view with the arguments (already quoted where needed), on the
 // offscreen video driver so no display is needed or disturbed.
@@ -23,11 +20,7 @@ Result RunViewer(const std::string& arguments, const std::string& environment = 
     // A viewer that ignores its Escape key is stopped rather than left hanging.
     const std::string command =
         environment + "SDL_VIDEODRIVER=offscreen timeout 60 '" + KELVO_VIEW_PROGRAM + "' " + arguments + " 2>/dev/null";
-    const kelvo::test::CommandResult run = kelvo::test::RunShellCommand(command);
-    Result result;
-    result.output = run.output;
-    result.status = run.status;
-    return result;
+    return kelvo::test::RunShellCommand(command);
 }
 
 // A red box on a grey floor, the box's node a child of the floor's, and an
