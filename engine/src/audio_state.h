@@ -6,6 +6,7 @@
 #include <SDL.h>
 
 #include <array>
+#include <cstdio>
 #include <string>
 
 #include "music_synth.h"
@@ -25,6 +26,11 @@ struct Audio {
     bool subsystem = false;  // we hold a reference on SDL's audio subsystem
     bool dummyInit = false;  // we started the dummy driver ourselves
     SDL_AudioDeviceID device = 0;
+    // Recording in place of a device: the mix goes to this file as QA_Advance asks.
+    std::string capturePath;
+    std::FILE* capture = nullptr;
+    long long capturedFrames = 0;
+    long long capturedMs = 0;
     SoundMixer mixer;
     MusicSynth music;
     std::array<SoundSlot, kSoundSlots> slots{};

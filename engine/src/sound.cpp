@@ -8,6 +8,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "audio_state.h"
 #include "engine_log.h"
@@ -89,9 +90,37 @@ using namespace kelvo::qx;
 
 extern "C" {
 
+QX_EXPORT int QA_CaptureTo(const char* file) {
+    if (g_audio.device || g_audio.capture || !file || !*file) return 0;
+    g_audio.capturePath = file;
+    return 1;
+}
+
+QX_EXPORT void QA_Advance(int milliseconds) {
+    if (!g_audio.capture || milliseconds <= 0) return;
+    // Whole frames for the time so far, so that no rounding drifts over a long run.
+    g_audio.capturedMs += milliseconds;
+    const long long due = g_audio.capturedMs * kMixRate / 1000 - g_audio.capturedFrames;
+    std::vector<float> block(static_cast<size_t>(kMixChannels) * 1024);
+    for (long long left = due; left > 0;) {
+        const int frames = static_cast<int>(std::min<long long>(left, 1024));
+        g_audio.mixer.Mix(block.data(), frames);
+        std::fwrite(block.data(), sizeof(float) * kMixChannels, static_cast<size_t>(frames), g_audio.capture);
+        left -= frames;
+    }
+    g_audio.capturedFrames += due;
+}
+
 QX_EXPORT int QA_Init(void* window, int device) {
     (void)window;  // sound does not follow a window here
-    if (g_audio.device || device < 0) return 1;
+    if (g_audio.device || g_audio.capture || device < 0) return 1;
+    if (!g_audio.capturePath.empty()) {
+        g_audio.capture = std::fopen(g_audio.capturePath.c_str(), "wb");
+        if (!g_audio.capture) ReportOnce("cannot write the sound recording " + g_audio.capturePath);
+        g_audio.capturedFrames = g_audio.capturedMs = 0;
+        g_audio.mixer.SetStream(&g_audio.music);
+        return 1;
+    }
     if (!g_audio.subsystem && !g_audio.dummyInit) g_audio.subsystem = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
     if (g_audio.subsystem) g_audio.device = OpenDevice(device);
     if (!g_audio.device) {
@@ -111,6 +140,9 @@ QX_EXPORT int QA_Init(void* window, int device) {
 QX_EXPORT void QA_Exit(void) {
     if (g_audio.device) SDL_CloseAudioDevice(g_audio.device);
     g_audio.device = 0;
+    if (g_audio.capture) std::fclose(g_audio.capture);
+    g_audio.capture = nullptr;
+    g_audio.capturePath.clear();
     g_audio.mixer.StopAll();
     g_audio.music.Shutdown();
     for (SoundSlot& slot : g_audio.slots) slot = SoundSlot{};

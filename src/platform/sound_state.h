@@ -47,6 +47,10 @@ struct SoundState {
     int CurrentMusic = 0;
     int MusicLeft = 100;
     int MusicRight = 100;
+    // Recording in place of a device (KELVO_AUDIO_CAPTURE): the clock reading
+    // up to which the engine has mixed.
+    bool Capturing = false;
+    unsigned CapturedUpTo = 0;
 };
 
 inline SoundState TheSound;

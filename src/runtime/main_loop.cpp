@@ -315,6 +315,7 @@ void InitializeHabi() {
     Trace("QX_SetFontHandle(bookfont)");
     QX_SetFontHandle(BookFontFace.c_str(), 15, 400);
 
+    StartSoundCapture();
     QA_Init(MainWindow, Config.SoundDevice);
 
     FollowObject = TourSavedObject = StartObject;
@@ -522,6 +523,7 @@ int WinMain(int argc, char** argv) {
             MainLoopPass();
             AutomationAfterPass();
             win::ClockPass();
+            AdvanceSoundCapture();
         }
     } catch (const std::exception& e) {
         OnCrash(e.what());

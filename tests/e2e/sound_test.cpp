@@ -1,5 +1,6 @@
-// The real program's sound on the demo island, as SDL's "disk" audio driver
-// writes it: the music holds from start to end with the effects over it,
+// The real program's sound on the demo island, recorded by the engine in step
+// with the virtual clock (KELVO_AUDIO_CAPTURE), so that what is heard when
+// does not depend on how fast the machine runs the passes: the music holds from start to end with the effects over it,
 // footsteps are heard while the hero walks near the camera, and with effects
 // and music off the device gets nothing but silence. The island runs on the
 // virtual clock with a fixed seed; the hero is sent to things by clicks.
@@ -61,8 +62,8 @@ protected:
         const std::map<std::string, std::string> env = {
             {"DISPLAY", "<unset>"},
             {"WAYLAND_DISPLAY", "<unset>"},
-            {"SDL_AUDIODRIVER", "disk"},
-            {"SDL_DISKAUDIOFILE", "out.raw"},
+            {"SDL_AUDIODRIVER", "dummy"},
+            {"KELVO_AUDIO_CAPTURE", "out.raw"},
             {"KELVO_CLOCK", "virtual"},
             {"KELVO_STEP_MS", "33"},
             {"KELVO_START", "2026-06-01 08:00"},
@@ -81,7 +82,8 @@ protected:
 
 TEST_F(ProgramSound, TheMusicHoldsThroughTheRunWithTheEffectsOverItAndNothingClips) {
     const test::RecordedAudio audio = Run("SFX\r\nMUSIC\r\n");
-    ASSERT_GT(audio.Seconds(), 5.0) << "the run wrote too little sound to judge";
+    // Every pass of the virtual clock is mixed: 900 passes of 33 ms.
+    ASSERT_NEAR(audio.Seconds(), 29.7, 0.05);
     EXPECT_GT(audio.Peak(), 0.05f) << "silent";
     EXPECT_EQ(audio.Clipped(), 0u);
     // From the first sound on, hardly a tenth of a second without music.
@@ -110,7 +112,7 @@ TEST_F(ProgramSound, FootstepsAreHeardWhileTheHeroWalks) {
 
 TEST_F(ProgramSound, WithEffectsAndMusicOffTheDeviceGetsSilence) {
     const test::RecordedAudio audio = Run("");
-    ASSERT_GT(audio.Seconds(), 1.0) << "the device was not fed at all";
+    ASSERT_GT(audio.Seconds(), 1.0) << "nothing was mixed at all";
     EXPECT_EQ(audio.Peak(), 0.0f);
 }
 

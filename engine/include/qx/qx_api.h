@@ -123,3 +123,7 @@ QX_FN(int, QA_PlayMusic, (int track, int fromTick), (track, fromTick))
 QX_FN(int, QA_MusicLength, (int track), (track))
 QX_FN(int, QA_MusicPosition, (int track), (track))
 QX_FN(void, QA_SetMusicVolume, (int track, int left, int right), (track, left, right))
+/* Recording instead of a device, for checks that must not depend on the machine's speed:
+   QA_CaptureTo before QA_Init names the file; QA_Advance mixes that many milliseconds into it. */
+QX_FN(int, QA_CaptureTo, (const char* file), (file))
+QX_FN(void, QA_Advance, (int milliseconds), (milliseconds))
