@@ -8,31 +8,24 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "audio_state.h"
 #include "engine_log.h"
 #include "qx/qx.h"
-#include "sound_mixer.h"
-#include "sound_slots.h"
+#include "scene_state.h"
+#include "sound_position.h"
 
 namespace kelvo::qx {
+
+Audio& TheAudio() {
+    static Audio audio;
+    return audio;
+}
+
 namespace {
 
-struct SoundSlot {
-    SampleBuffer samples;
-    std::string name;
-    bool positioned = false;
-    int volume = 100;
-};
-
-struct Audio {
-    bool subsystem = false;  // we hold a reference on SDL's audio subsystem
-    bool dummyInit = false;  // we started the dummy driver ourselves
-    SDL_AudioDeviceID device = 0;
-    SoundMixer mixer;
-    std::array<SoundSlot, kSoundSlots> slots{};
-};
-
-Audio g_audio;
+Audio& g_audio = TheAudio();
 
 void MixCallback(void* /*userdata*/, Uint8* stream, int bytes) {
     g_audio.mixer.Mix(reinterpret_cast<float*>(stream), bytes / static_cast<int>(sizeof(float) * kMixChannels));
@@ -41,9 +34,7 @@ void MixCallback(void* /*userdata*/, Uint8* stream, int bytes) {
 // Runs f with the audio thread held off the mixer.
 template <typename F>
 void WithMixer(F&& f) {
-    if (g_audio.device) SDL_LockAudioDevice(g_audio.device);
-    f(g_audio.mixer);
-    if (g_audio.device) SDL_UnlockAudioDevice(g_audio.device);
+    WithAudio([&f](Audio& audio) { f(audio.mixer); });
 }
 
 SDL_AudioDeviceID OpenDevice(int setting) {
@@ -99,9 +90,37 @@ using namespace kelvo::qx;
 
 extern "C" {
 
+QX_EXPORT int QA_CaptureTo(const char* file) {
+    if (g_audio.device || g_audio.capture || !file || !*file) return 0;
+    g_audio.capturePath = file;
+    return 1;
+}
+
+QX_EXPORT void QA_Advance(int milliseconds) {
+    if (!g_audio.capture || milliseconds <= 0) return;
+    // Whole frames for the time so far, so that no rounding drifts over a long run.
+    g_audio.capturedMs += milliseconds;
+    const long long due = g_audio.capturedMs * kMixRate / 1000 - g_audio.capturedFrames;
+    std::vector<float> block(static_cast<size_t>(kMixChannels) * 1024);
+    for (long long left = due; left > 0;) {
+        const int frames = static_cast<int>(std::min<long long>(left, 1024));
+        g_audio.mixer.Mix(block.data(), frames);
+        std::fwrite(block.data(), sizeof(float) * kMixChannels, static_cast<size_t>(frames), g_audio.capture);
+        left -= frames;
+    }
+    g_audio.capturedFrames += due;
+}
+
 QX_EXPORT int QA_Init(void* window, int device) {
     (void)window;  // sound does not follow a window here
-    if (g_audio.device || device < 0) return 1;
+    if (g_audio.device || g_audio.capture || device < 0) return 1;
+    if (!g_audio.capturePath.empty()) {
+        g_audio.capture = std::fopen(g_audio.capturePath.c_str(), "wb");
+        if (!g_audio.capture) ReportOnce("cannot write the sound recording " + g_audio.capturePath);
+        g_audio.capturedFrames = g_audio.capturedMs = 0;
+        g_audio.mixer.SetStream(&g_audio.music);
+        return 1;
+    }
     if (!g_audio.subsystem && !g_audio.dummyInit) g_audio.subsystem = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
     if (g_audio.subsystem) g_audio.device = OpenDevice(device);
     if (!g_audio.device) {
@@ -112,6 +131,7 @@ QX_EXPORT int QA_Init(void* window, int device) {
             g_audio.device = OpenDevice(0);
         }
     }
+    g_audio.mixer.SetStream(&g_audio.music);
     if (g_audio.device) SDL_PauseAudioDevice(g_audio.device, 0);
     // Without even the dummy driver the slots still load and play into nothing.
     return 1;
@@ -120,7 +140,11 @@ QX_EXPORT int QA_Init(void* window, int device) {
 QX_EXPORT void QA_Exit(void) {
     if (g_audio.device) SDL_CloseAudioDevice(g_audio.device);
     g_audio.device = 0;
+    if (g_audio.capture) std::fclose(g_audio.capture);
+    g_audio.capture = nullptr;
+    g_audio.capturePath.clear();
     g_audio.mixer.StopAll();
+    g_audio.music.Shutdown();
     for (SoundSlot& slot : g_audio.slots) slot = SoundSlot{};
     if (g_audio.subsystem) SDL_QuitSubSystem(SDL_INIT_AUDIO);
     if (g_audio.dummyInit) SDL_AudioQuit();
@@ -156,6 +180,16 @@ QX_EXPORT void QA_PlaySound(int slot, int flags) {
     if (!source.samples) return;
     const float gain = static_cast<float>(source.volume) / 100.0f;
     WithMixer([&](SoundMixer& mixer) { mixer.Play(slot, source.samples, gain); });
+}
+
+QX_EXPORT void QA_PlaySoundAt(int slot, float x, float y, float z) {
+    if (!ValidSlot(slot)) return;
+    const SoundSlot& source = g_audio.slots[static_cast<size_t>(slot)];
+    if (!source.samples) return;
+    const float gain = static_cast<float>(source.volume) / 100.0f;
+    // A sound loaded without the positioned flag plays centred wherever it is.
+    const StereoGain place = source.positioned ? PlaceSound(Scene().camera, x, y, z) : StereoGain{};
+    WithMixer([&](SoundMixer& mixer) { mixer.Play(slot, source.samples, gain * place.left, gain * place.right); });
 }
 
 QX_EXPORT void QA_SetSoundVolume(int slot, int volume) {

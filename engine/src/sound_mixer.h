@@ -15,13 +15,26 @@ inline constexpr size_t kMaxVoices = 32;
 
 using SampleBuffer = std::shared_ptr<const std::vector<float>>;  // interleaved stereo frames
 
+// Sound made while mixing rather than loaded (the music): adds `frames`
+// stereo frames into out.
+class StreamSource {
+public:
+    virtual ~StreamSource() = default;
+    virtual void AddTo(float* out, int frames) = 0;
+};
+
 class SoundMixer {
 public:
-    void Play(int slot, SampleBuffer samples, float gain);
+    void Play(int slot, SampleBuffer samples, float gain) { Play(slot, std::move(samples), gain, gain); }
+    // With a gain of its own for each channel (a sound placed to one side).
+    void Play(int slot, SampleBuffer samples, float leftGain, float rightGain);
     // Stops every voice playing that slot's sound.
     void StopSlot(int slot);
     void StopAll();
-    // Writes frames stereo frames into out (overwriting it) and advances the voices.
+    // The stream mixed in with the voices (nullptr: none).
+    void SetStream(StreamSource* stream) { stream_ = stream; }
+    // Writes frames stereo frames into out (overwriting it) and advances the
+    // voices and the stream.
     void Mix(float* out, int frames);
     size_t PlayingCount() const { return voices_.size(); }
 
@@ -30,9 +43,10 @@ private:
         int slot;
         SampleBuffer samples;
         size_t position;  // next sample (not frame) to play
-        float gain;
+        float left, right;
     };
     std::vector<Voice> voices_;
+    StreamSource* stream_ = nullptr;
 };
 
 }  // namespace kelvo::qx

@@ -11,6 +11,7 @@
 #include "behaviour/object_scripts.h"
 #include "behaviour/path_finding.h"
 #include "behaviour/scene_actions.h"
+#include "core/environment.h"
 #include "core/run_state.h"
 #include "platform/engine_binding.h"
 #include "world/anim_playback.h"
@@ -154,10 +155,20 @@ bool ActorSpeaking(int actindex) {
 
 void AdvanceActorFrames(int actindex) {
     ActorRecord& actor = Actor[actindex];
+    const bool walkCycle = actor.WalkFirst < actor.WalkLast;
     for (int t = 0; t < LogicTicks; ++t) {
-        if (--actor.FrameCountdown >= 1) continue;
-        actor.ShownFrame = StepAnim(actor.Anims);
-        actor.FrameCountdown = CurrentDelay(actor.Anims);
+        if (walkCycle) {
+            // The walk cycle, one frame a tick, round and round.
+            const bool inCycle = actor.ShownFrame >= actor.WalkFirst && actor.ShownFrame < actor.WalkLast;
+            actor.ShownFrame = inCycle ? actor.ShownFrame + 1 : actor.WalkFirst;
+        } else {
+            if (--actor.FrameCountdown >= 1) continue;
+            actor.ShownFrame = StepAnim(actor.Anims);
+            actor.FrameCountdown = CurrentDelay(actor.Anims);
+        }
+        // Each new frame of the walk cycle may be one where a foot meets the
+        // ground; in a walk-effect box the box's beat gives the steps instead.
+        if (!InWalkEffectBeat(actindex)) FootstepSound(actindex, false);
     }
 }
 

@@ -40,7 +40,10 @@ void PlaceActorObjects();
 void AnimateIdle(int actindex);
 // The divisor the heading difference is divided by each frame.
 float TurnDivisor(float turnFactor, float frameFactor);
-// Steps the actor's animation once per logic tick of this frame.
+// Steps the walking actor's frames once per logic tick of this frame: through
+// its walk cycle (`WalkFirst` .. `WalkLast`) when it has one, else its current
+// animation. Every new frame asks for a footstep, which sounds on the frames
+// a foot lands.
 void AdvanceActorFrames(int actindex);
 
 // Whether the actor's spoken line is still on show.

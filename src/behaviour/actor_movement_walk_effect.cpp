@@ -11,7 +11,8 @@ namespace {
 
 constexpr int kEffectOn = 1;  // the switch that makes a walk-effect box count for actors inside it
 
-// The walk-effect box the actor stands in this frame, or nullptr.
+}  // namespace
+
 const WalkEffectRecord* WalkEffectUnder(int actindex) {
     if (actindex < 0 || static_cast<std::size_t>(actindex) >= WalkArea.size()) return nullptr;
     const int w = WalkArea[static_cast<std::size_t>(actindex)];
@@ -19,17 +20,19 @@ const WalkEffectRecord* WalkEffectUnder(int actindex) {
     return &WalkEffect[static_cast<std::size_t>(w)];
 }
 
-}  // namespace
+bool InWalkEffectBeat(int actindex) {
+    const WalkEffectRecord* effect = WalkEffectUnder(actindex);
+    // y grows downwards: a height at or below Y means the feet are at or
+    // under the box's surface.
+    return effect && effect->Effect[kEffectOn] && effect->EffectHeight <= Actor[actindex].Y;
+}
 
 void CountWalkEffect(int actindex) {
     ActorRecord& actor = Actor[actindex];
     if (actor.WalkStep == 0) return;
     if (++actor.WalkEffectCount <= kWalkEffectInterval) return;
     actor.WalkEffectCount = 0;
-    const WalkEffectRecord* effect = WalkEffectUnder(actindex);
-    // y grows downwards: a height at or below Y means the feet are at or
-    // under the box's surface.
-    if (effect && effect->Effect[kEffectOn] && effect->EffectHeight <= actor.Y) FootstepSound(actindex, true);
+    if (InWalkEffectBeat(actindex)) FootstepSound(actindex, true);
 }
 
 }  // namespace kelvo

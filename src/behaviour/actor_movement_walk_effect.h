@@ -1,6 +1,7 @@
 // The walk effect: a walking actor that stands in a walk-effect box plays the
 // box's footstep at a steady beat, counted in frames.
 #pragma once
+#include "world/world_records.h"
 
 namespace kelvo {
 
@@ -13,5 +14,13 @@ inline constexpr int kWalkEffectInterval = 6;
 // walk-effect box it stands in plays when the box is switched on and the
 // actor's feet are at or below the box's height.
 void CountWalkEffect(int actindex);
+
+// True while the actor stands in a switched-on walk-effect box with its feet
+// at or below the box's height: the box's beat gives its footsteps then, in
+// place of the frames of its walk cycle.
+bool InWalkEffectBeat(int actindex);
+
+// The walk-effect box the actor stands in this frame (WalkArea), or nullptr.
+const WalkEffectRecord* WalkEffectUnder(int actindex);
 
 }  // namespace kelvo

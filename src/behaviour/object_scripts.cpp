@@ -9,6 +9,7 @@
 #include "behaviour/object_scripts_support.h"
 #include "behaviour/scene_scripts.h"
 #include "behaviour/walk_requests.h"
+#include "core/input_state.h"
 #include "core/logging.h"
 #include "core/random.h"
 #include "core/run_state.h"
@@ -97,10 +98,26 @@ int ObjectNamed(const std::string& name) {
     return 0;
 }
 
-void PlaySound(int sound) {
+// Where a script's object makes a sound: a character's feet, or the object itself.
+SoundPoint SoundPlaceOf(int objnr) {
+    if (!ValidObjectNr(objnr)) return {};
+    const ObjectRecord& object = Object[objnr];
+    if (object.Actor >= 1 && object.Actor <= ActorMax && object.Actor < static_cast<int>(Actor.size())) {
+        const ActorRecord& actor = Actor[object.Actor];
+        return {actor.X, actor.Y, actor.Z};
+    }
+    return {object.X, object.Y, object.Z};
+}
+
+// A room sound at the effects level, from the script's object; a character
+// busy in the room not on screen is not heard.
+void PlaySound(int sound, int objnr) {
     if (sound < 1 || sound > SoundMax || sound >= static_cast<int>(Sound.size())) return;
+    if (ValidObjectNr(objnr) && Object[objnr].Room != CurrentRoom) return;
     const int file = Sound[sound].File;
-    if (file >= 1 && file < static_cast<int>(FileName.size())) LoadAndPlaySFX(FileName[file].c_str());
+    if (file < 1 || file >= static_cast<int>(FileName.size())) return;
+    const SoundPoint from = SoundPlaceOf(objnr);
+    ScanAndPlaySFX(FileName[file].c_str(), SfxLevel * 10, &from);
 }
 
 void SayPickedLine(PlayObjectScriptSlot& slot, int line) {
@@ -148,7 +165,7 @@ void Execute(int psn) {
             WalkScriptActorToObject(slot.Actor, slot.ObjectArg, false);
             break;
         case S_SOUND:
-            PlaySound(slot.SoundArg);
+            PlaySound(slot.SoundArg, slot.OwnedByObject);
             break;
         case S_ANIM:
             slot.AnimDone = false;

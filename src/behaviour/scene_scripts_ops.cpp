@@ -12,6 +12,7 @@
 #include "behaviour/subsystem_hooks.h"
 #include "behaviour/walk_requests.h"
 #include "camera/character_cameras.h"
+#include "core/input_state.h"
 #include "core/logging.h"
 #include "core/random.h"
 #include "core/render_state.h"
@@ -71,8 +72,10 @@ int PickGroupLine(int group, int mode) {
     return record->Current >= 1 && record->Current <= n ? record->Item[static_cast<size_t>(record->Current)] : 0;
 }
 
+// A room sound at the effects level; a scene's sounds come from no place in particular.
 void PlaySound(int sound) {
-    if (const SoundRecord* record = RecordOf(Sound, SoundMax, sound)) LoadAndPlaySFX(FileNameText(record->File));
+    if (const SoundRecord* record = RecordOf(Sound, SoundMax, sound))
+        ScanAndPlaySFX(FileNameText(record->File), SfxLevel * 10);
 }
 
 void CameraOn(int camTrigger, bool alsoShown) {

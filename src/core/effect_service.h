@@ -18,6 +18,12 @@ public:
     virtual void FadeSprinkler(bool in) = 0;
     // A room change ends the screen effects still running in the old room.
     virtual void ClearScreenEffects() = 0;
+    // A footstep of a character that has just left the water: while wet steps
+    // are left, it leaves a wet print (and counts one step off) instead of
+    // sounding. True when a wet print was made.
+    virtual bool WetPrint(int actindex) = 0;
+    // A footstep in a walk-effect box whose footprint switch is on.
+    virtual void Footprint(int actindex) = 0;
 
     // Drawn by the frame at their places: effect particles, rain, footprints,
     // wet prints, and the water effects of one character.
@@ -37,6 +43,8 @@ public:
     void SetCarryLight(bool) override {}
     void FadeSprinkler(bool) override {}
     void ClearScreenEffects() override {}
+    bool WetPrint(int) override { return false; }
+    void Footprint(int) override {}
     void DrawEffectParticles() override {}
     void DrawRain() override {}
     void DrawFootprints() override {}

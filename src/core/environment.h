@@ -88,7 +88,10 @@ inline void DrawBookSubtitles() {
 
 // ---------------------------------------------------------------- sound
 inline void LoadAndPlaySFX(const char* name) {
-    Env().sound->PlaySfx(name);
+    Env().sound->LoadAndPlaySFX(name);
+}
+inline void ScanAndPlaySFX(const char* name, int volume, const SoundPoint* at = nullptr) {
+    Env().sound->ScanAndPlaySFX(name, volume, at);
 }
 inline void PlayMusic(int musicRecord) {
     Env().sound->PlayMusic(musicRecord);
@@ -112,6 +115,12 @@ inline void SetCarryLight(bool on) {
 }
 inline void FadeSprinkler(bool in) {
     Env().effects->FadeSprinkler(in);
+}
+inline bool WetPrint(int actindex) {
+    return Env().effects->WetPrint(actindex);
+}
+inline void Footprint(int actindex) {
+    Env().effects->Footprint(actindex);
 }
 inline void ClearScreenEffects() {
     Env().effects->ClearScreenEffects();

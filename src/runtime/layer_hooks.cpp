@@ -2,6 +2,7 @@
 
 #include "behaviour/behaviour.h"
 #include "behaviour/behaviour_hooks.h"
+#include "behaviour/sound_system.h"
 #include "camera/character_cameras.h"
 #include "conversation/conversation.h"
 #include "conversation/variables.h"
@@ -33,6 +34,7 @@ void InstallLayerHooks() {
     BehaviourHooks.ActorDrawn = ActorDrawn;
     BehaviourHooks.ForgetHeadTarget = ForgetHeadTarget;
     InstallConversation();
+    InstallSound();
     LabelVariableText = LabelVariableValue;
 }
 

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <exception>
 
+#include "behaviour/sound_system.h"
 #include "behaviour/actor_movement.h"
 #include "behaviour/behaviour.h"
 #include "camera/character_cameras.h"
@@ -314,6 +315,7 @@ void InitializeHabi() {
     Trace("QX_SetFontHandle(bookfont)");
     QX_SetFontHandle(BookFontFace.c_str(), 15, 400);
 
+    StartSoundCapture();
     QA_Init(MainWindow, Config.SoundDevice);
 
     FollowObject = TourSavedObject = StartObject;
@@ -432,10 +434,7 @@ void Initialize() {
 
     InitializeHabi();
 
-    if (Config.Music) {
-        SetMusicVolume(100, 100);
-        PlayMusic(StartMusic);
-    }
+    StartMusicAtStartUp(StartMusic);
     if (!FileExists("kelvo.dog")) FailStart("Can't locate kelvo.dog", "Warning");
     LoadDialogue("kelvo.dog", UseBank);
     Trace("End: Initialize()");
@@ -524,6 +523,7 @@ int WinMain(int argc, char** argv) {
             MainLoopPass();
             AutomationAfterPass();
             win::ClockPass();
+            AdvanceSoundCapture();
         }
     } catch (const std::exception& e) {
         OnCrash(e.what());

@@ -187,8 +187,8 @@ void VisitRecord(V& v, ActorRecord& r) {
     v.I(r.WalkLast, "WalkLast", Ref::None);
     v.I(r.Walk2First, "Walk2First", Ref::None);
     v.I(r.Walk2Last, "Walk2Last", Ref::None);
-    v.I(r.Line31, "Line31", Ref::None);
-    v.I(r.Line32, "Line32", Ref::None);
+    v.I(r.FootFrame1, "FootFrame1", Ref::None);
+    v.I(r.FootFrame2, "FootFrame2", Ref::None);
     v.I(r.VisZone, "VisZone", Ref::VisZone);
     v.F(r.Line34, "Line34");
     v.B(r.Line35, "Line35");

@@ -316,8 +316,10 @@ struct ActorRecord {
     int WalkLast = 0;
     int Walk2First = 0;
     int Walk2Last = 0;
-    int Line31 = 0;  // purpose unknown; kept for the file
-    int Line32 = 0;  // purpose unknown; kept for the file
+    // The walk frames on which a foot meets the ground; each also counts 15
+    // frames later (behaviour/footsteps.h).
+    int FootFrame1 = 0;
+    int FootFrame2 = 0;
     int VisZone = 0;
     float Line34 = 0.0f;  // purpose unknown; kept for the file
     bool Line35 = false;  // purpose unknown; kept for the file

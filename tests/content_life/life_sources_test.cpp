@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "contract_stand_in.h"
+#include "sounds.h"
 #include "world/script_assembly.h"
 #include "world/script_code.h"
 #include "world/world_check.h"
@@ -222,6 +223,42 @@ TEST_F(LifeSources, EveryResidentHasSomethingToDoAtEveryHour) {
                 found = Activity[a].Object == resident.objnr && Activity[a].Enabled && !Activity[a].Encounter &&
                         (Activity[a].PeriodMask & bit) != 0;
             EXPECT_TRUE(found) << resident.name << " has nothing to do in period " << bit;
+        }
+    }
+}
+
+// Footsteps: every floor material of a footstep set is bound, in one room or
+// the other, to the set's alternatives in order, as one run of consecutive
+// bindings; and no binding gives a material another kind's sound.
+TEST_F(LifeSources, FootstepBindingsFollowTheGeneratedSets) {
+    auto fileOf = [](int matSound) {
+        const int sound = MatSound[static_cast<size_t>(matSound)].Sound;
+        return FileName[static_cast<size_t>(Sound[static_cast<size_t>(sound)].File)];
+    };
+    for (const content::FootstepSet& set : content::FootstepSets()) {
+        for (const std::string& material : set.materials) {
+            SCOPED_TRACE(material);
+            bool found = false;
+            for (int room = 1; room <= RoomMax && room <= C_ROOMTABLES; ++room) {
+                const auto& list = RoomMatSounds[static_cast<size_t>(room)];
+                std::vector<std::string> run;
+                for (int k = 1; k <= list[0]; ++k) {
+                    const int binding = list[static_cast<size_t>(k)];
+                    if (MatSound[static_cast<size_t>(binding)].MatName != material) continue;
+                    const std::string file = fileOf(binding);
+                    EXPECT_NE(std::find(set.files.begin(), set.files.end(), file), set.files.end())
+                        << file << " is not a " << set.kind << " step";
+                    // Consecutive: the previous binding is of the same material, or this starts the run.
+                    if (!run.empty()) {
+                        EXPECT_EQ(MatSound[static_cast<size_t>(list[static_cast<size_t>(k - 1)])].MatName, material);
+                    }
+                    run.push_back(file);
+                }
+                if (run.empty()) continue;
+                found = true;
+                EXPECT_EQ(run, set.files) << "room " << room;
+            }
+            EXPECT_TRUE(found) << "no room binds footsteps to it";
         }
     }
 }

@@ -5,6 +5,7 @@
 
 #include "engine_fixture.h"
 #include "sound_mixer.h"
+#include "sound_position.h"
 #include "sound_slots.h"
 #include "support/scratch_dir.h"
 #include "wav_writer.h"
@@ -64,6 +65,45 @@ TEST(SoundMixer, TheOldestVoiceMakesWayWhenAllArePlaying) {
     mixer.Play(2, Constant(10, 0.0f), 1.0f);
     EXPECT_EQ(mixer.PlayingCount(), kMaxVoices);
     EXPECT_FLOAT_EQ(MixFrames(mixer, 1)[0], 0.0f) << "the first voice was dropped";
+}
+
+TEST(SoundMixer, EachChannelOfAVoiceHasItsOwnGain) {
+    SoundMixer mixer;
+    mixer.Play(1, Constant(2, 0.5f), 1.0f, 0.2f);
+    EXPECT_EQ(MixFrames(mixer, 1), (std::vector<float>{0.5f, 0.1f}));
+}
+
+// The camera is the listener: a sound ahead is centred, one to the right
+// leans right, one behind the listener's back is centred again, and beyond
+// a few metres sounds fade with their distance.
+TEST(PositionedSound, PanAndFadeFollowWhereTheSoundIsFromTheCamera) {
+    Camera camera;  // at the origin, heading 0: looking along +z, +x to the right
+    struct Case {
+        const char* where;
+        float x, y, z;
+        float left, right;
+    } const cases[] = {
+        {"ahead", 0, 0, 200, 1.0f, 1.0f},
+        {"to the right", 200, 0, 0, 1.0f - kPanWidth, 1.0f},
+        {"to the left", -200, 0, 0, 1.0f, 1.0f - kPanWidth},
+        {"ahead and right", 200, 0, 200, 1.0f - kPanWidth * 0.70710678f, 1.0f},
+        {"behind", 0, 0, -200, 1.0f, 1.0f},
+        {"above, at the listener", 0, -1, 0, 1.0f, 1.0f},
+        {"far ahead", 0, 0, 1600, 0.25f, 0.25f},
+        {"far to the right", 800, 0, 0, 0.5f * (1.0f - kPanWidth), 0.5f},
+    };
+    for (const Case& c : cases) {
+        const StereoGain gain = PlaceSound(camera, c.x, c.y, c.z);
+        EXPECT_NEAR(gain.left, c.left, 1e-4f) << c.where;
+        EXPECT_NEAR(gain.right, c.right, 1e-4f) << c.where;
+    }
+    // Turned a quarter to the right (looking along +x), a sound at +x is ahead
+    // and one at +z lies on the left.
+    camera.heading = 1.5707963f;
+    const StereoGain ahead = PlaceSound(camera, 300, 0, 0);
+    EXPECT_NEAR(ahead.left, ahead.right, 1e-4f);
+    const StereoGain left = PlaceSound(camera, 0, 0, 300);
+    EXPECT_GT(left.left, left.right + 0.5f);
 }
 
 TEST(WavDecoding, MonoAtHalfRateBecomesStereoAtTheMixRate) {

@@ -12,13 +12,20 @@
 namespace kelvo {
 namespace {
 
-// The frames (counted from 1) on which a footstep was asked for, and for whom.
+// The frames (counted from 1) on which a walk-effect box's beat asked for a
+// footstep, and for whom; the frames of the walk cycle asking are counted
+// apart.
 struct RecordingSound : NullSound {
     int frame = 0;
     std::vector<int> frames;
     std::vector<int> actors;
     std::vector<bool> forced;
+    int walkFrameSteps = 0;
     void FootstepSound(int actindex, bool force) override {
+        if (!force) {
+            ++walkFrameSteps;
+            return;
+        }
         frames.push_back(frame);
         actors.push_back(actindex);
         forced.push_back(force);
@@ -108,6 +115,19 @@ TEST_F(WalkEffects, OnlyWalkingFramesInsideTheBoxCount) {
     // 4 units a frame from z = 60: the box is left after 10 frames.
     EXPECT_EQ(sound.frames, (std::vector<int>{7})) << "nothing once out of the box";
     EXPECT_EQ(Actor[stander].WalkEffectCount, 0);
+}
+
+TEST_F(WalkEffects, TheWalkCycleAsksForFootstepsOnlyOutsideABeatingBox) {
+    AddWalkEffect(0, 0, 400, 100, true, 0.0f);  // the box ends at z = 100
+    const int walker = AddMover(1, 50, 60, 4.0f);
+    WalkTo(Actor[walker].Object, 1, 50, 0, 350, 0);
+    Frames(10);  // 4 units a frame from z = 60: still in the box
+    EXPECT_EQ(sound.walkFrameSteps, 0) << "the box's beat gives the steps";
+    Frames(20);
+    ASSERT_NE(Actor[walker].WalkStep, 0);
+    // Without an animation every tick shows a new frame, and each one asks
+    // (the footstep itself decides whether a foot lands on it).
+    EXPECT_GE(sound.walkFrameSteps, 15);
 }
 
 TEST_F(WalkEffects, FloorOutlineOfTheCharacterFollowsItKeepingItsSize) {

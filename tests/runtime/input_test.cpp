@@ -2,9 +2,11 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "conversation/conversation.h"
 #include "core/config.h"
+#include "core/environment.h"
 #include "core/input_state.h"
 #include "core/run_state.h"
 #include "engine_fixture.h"
@@ -150,6 +152,35 @@ TEST_F(Input, OptionsMenuVolumesStayWithinRange) {
     WndProc(nullptr, WM_CHAR, ' ', 0);  // select: + one level
     OptionsMenuStep();
     EXPECT_EQ(SfxLevel, 10);
+}
+
+// The menu's sound: music levels reach both channels while music is on, and
+// the effects level plays its sample on left and right only.
+TEST_F(Input, OptionsMenuLevelsSetTheMusicVolumeAndSampleTheEffects) {
+    struct Recording : NullSound {
+        std::vector<std::string> calls;
+        void LoadAndPlaySFX(const char* name) override { calls.push_back(std::string("sample ") + name); }
+        void SetMusicVolume(int left, int right) override {
+            calls.push_back("music " + std::to_string(left) + " " + std::to_string(right));
+        }
+    } sound;
+    Env().sound = &sound;
+    Config.Music = true;
+    MenuMode = 1;
+    MenuFrame(VK_DOWN);
+    for (int i = 0; i < 3; ++i) MenuFrame(VK_LEFT);
+    EXPECT_EQ(sound.calls, (std::vector<std::string>{"music 90 90", "music 80 80", "music 70 70"}));
+    sound.calls.clear();
+    Config.Music = false;
+    MenuFrame(VK_LEFT);
+    EXPECT_TRUE(sound.calls.empty()) << "no music, no volume";
+    MenuFrame(VK_DOWN);
+    MenuFrame(VK_LEFT);
+    MenuFrame(VK_RIGHT);
+    WndProc(nullptr, WM_CHAR, ' ', 0);
+    OptionsMenuStep();
+    EXPECT_EQ(sound.calls, (std::vector<std::string>{"sample bookclose.wav", "sample bookclose.wav"}));
+    ResetEnvironment();
 }
 
 TEST_F(Input, OptionsMenuCursorWrapsAndTogglesFlags) {

@@ -52,6 +52,7 @@ enum FixtureScript {
     kWalkToPoint,
     kSetState,
     kWalkNamed,
+    kRing,
 };
 enum FixtureScene {
     kGreet = 1,

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/environment.h"
+#include "core/input_state.h"
 #include "script_world.h"
 
 namespace kelvo::test {
@@ -26,6 +27,15 @@ struct RecordingEffects : NullEffects {
     void SetCarryLight(bool on) override { calls.push_back(on ? "carry light on" : "carry light off"); }
 };
 
+struct RecordingSound : NullSound {
+    void ScanAndPlaySFX(const char* name, int volume, const SoundPoint* at) override {
+        std::string call = "sound " + std::string(name) + " " + std::to_string(volume);
+        if (at)
+            call += " at " + std::to_string(static_cast<int>(at->x)) + "," + std::to_string(static_cast<int>(at->z));
+        calls.push_back(call);
+    }
+};
+
 struct RecordingActivities : NullActivities {
     void OpenBook(int index) override { calls.push_back("book " + std::to_string(index)); }
 };
@@ -41,15 +51,36 @@ protected:
 TEST_F(Services, SceneInstructionsReachTheInstalledServices) {
     RecordingEffects effects;
     RecordingActivities activities;
+    RecordingSound sound;
     Env().effects = &effects;
     Env().activities = &activities;
+    Env().sound = &sound;
+    SfxLevel = 7;
     calls.clear();
     ASSERT_NE(RunScene(kServices, 0), 0);
     Frames(6);
-    ASSERT_EQ(calls.size(), 3u);
+    ASSERT_EQ(calls.size(), 4u);
     EXPECT_EQ(calls[0], "carry light on");
     EXPECT_THAT(calls[1], ::testing::EndsWith(" at 10,20,30"));
     EXPECT_EQ(calls[2], "book 1") << "the book is named by its file, record 1";
+    EXPECT_EQ(calls[3], "sound bell.wav 70")
+        << "a scene's room sound, at the effects level, from nowhere in particular";
+}
+
+TEST_F(Services, AnObjectScriptsSoundComesFromItsCharacter) {
+    RecordingSound sound;
+    Env().sound = &sound;
+    SfxLevel = 4;
+    calls.clear();
+    StartObjectScript(kPibbs, kRing, 0);
+    Frames(2);
+    EXPECT_THAT(calls, ElementsAre("sound bell.wav 40 at 20,10"));
+    // From the room not on screen nothing is heard.
+    calls.clear();
+    Object[kPibbs].Room = 2;
+    StartObjectScript(kPibbs, kRing, 0);
+    Frames(2);
+    EXPECT_TRUE(calls.empty());
 }
 
 TEST(Environment, NullServicesAnswerNoAndKeepWhatScriptsSet) {

@@ -12,6 +12,7 @@
 #include "conversation/variables.h"
 #include "core/session.h"
 #include "overlay/render_actors.h"
+#include "platform/sound_state.h"
 #include "world/speech_slots.h"
 #include "world/room_lists.h"
 #include "world/world_records.h"
@@ -20,7 +21,8 @@ namespace kelvo::test {
 
 // A fresh world (every table with its zero slot only), session, loaded room,
 // set of cameras, speech, running scripts, characters' walks and actions,
-// pointer pick, time-variable refresh, drawing memory, dialogue, variables and conversation.
+// pointer pick, time-variable refresh, drawing memory, dialogue, variables,
+// conversation and sound.
 inline void StartFresh() {
     TheWorld = World{};
     TheSession = Session{};
@@ -35,6 +37,7 @@ inline void StartFresh() {
     DialogueDb = DialogueData{};
     TheVariables = VariableTable{};
     TheConversation = ConversationRun{};
+    TheSound = SoundState{};
 }
 
 }  // namespace kelvo::test

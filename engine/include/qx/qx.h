@@ -7,7 +7,7 @@ extern "C" {
 #endif
 
 /* Version of the call set below; the program refuses a library that reports another. */
-#define QX_ABI_VERSION 1
+#define QX_ABI_VERSION 3
 
 /* Feature codes for QX_Enable / QX_Disable. */
 #define QX_FEATURE_OVERLAY_SPRITES 2

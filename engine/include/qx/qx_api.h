@@ -115,3 +115,15 @@ QX_FN(int, QA_LoadSound, (int slot, const char* file, const char* name, int posi
 QX_FN(void, QA_FreeSound, (int slot), (slot))
 QX_FN(void, QA_PlaySound, (int slot, int flags), (slot, flags))
 QX_FN(void, QA_SetSoundVolume, (int slot, int volume), (slot, volume))
+/* Our additions: positioned sounds and the music. */
+QX_FN(void, QA_PlaySoundAt, (int slot, float x, float y, float z), (slot, x, y, z))
+QX_FN(int, QA_OpenMusic, (const char* file), (file))
+QX_FN(void, QA_CloseMusic, (int track), (track))
+QX_FN(int, QA_PlayMusic, (int track, int fromTick), (track, fromTick))
+QX_FN(int, QA_MusicLength, (int track), (track))
+QX_FN(int, QA_MusicPosition, (int track), (track))
+QX_FN(void, QA_SetMusicVolume, (int track, int left, int right), (track, left, right))
+/* Recording instead of a device, for checks that must not depend on the machine's speed:
+   QA_CaptureTo before QA_Init names the file; QA_Advance mixes that many milliseconds into it. */
+QX_FN(int, QA_CaptureTo, (const char* file), (file))
+QX_FN(void, QA_Advance, (int milliseconds), (milliseconds))
