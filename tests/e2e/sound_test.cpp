@@ -1,6 +1,8 @@
-// The real program's sound on the demo island, recorded by the engine in step
-// with the virtual clock (KELVO_AUDIO_CAPTURE), so that what is heard when
-// does not depend on how fast the machine runs the passes: the music holds from start to end with the effects over it,
+// The real program's sound on the demo island. Most runs are recorded by the
+// engine in step with the virtual clock (KELVO_AUDIO_CAPTURE), so that what
+// is heard when does not depend on how fast the machine runs the passes; the
+// others go through a sound device, SDL's "disk" driver, which writes what
+// it is fed in real time. The music holds from start to end with the effects over it,
 // footsteps are heard while the hero walks near the camera, and with effects
 // and music off the device gets nothing but silence. The island runs on the
 // virtual clock with a fixed seed; the hero is sent to things by clicks.
@@ -54,16 +56,16 @@ protected:
                       ignored);
     }
 
+    enum class Output { Recording, DiskDevice };
+
     // A run of 900 passes (30 seconds of island time) with these settings
-    // besides a small window; the recording it left.
-    test::RecordedAudio Run(const std::string& settings) {
+    // besides a small window; the sound it left.
+    test::RecordedAudio Run(const std::string& settings, Output output = Output::Recording) {
         dir.Write("config.ini", "MD = 0\r\nVW = 640\r\nVH = 480\r\nWINDOWED\r\n" + settings);
         dir.Write("input.txt", WalkAbout());
-        const std::map<std::string, std::string> env = {
+        std::map<std::string, std::string> env = {
             {"DISPLAY", "<unset>"},
             {"WAYLAND_DISPLAY", "<unset>"},
-            {"SDL_AUDIODRIVER", "dummy"},
-            {"KELVO_AUDIO_CAPTURE", "out.raw"},
             {"KELVO_CLOCK", "virtual"},
             {"KELVO_STEP_MS", "33"},
             {"KELVO_START", "2026-06-01 08:00"},
@@ -71,6 +73,13 @@ protected:
             {"KELVO_INPUT", "input.txt"},
             {"KELVO_FRAMES", "900"},
         };
+        if (output == Output::Recording) {
+            env["SDL_AUDIODRIVER"] = "dummy";
+            env["KELVO_AUDIO_CAPTURE"] = "out.raw";
+        } else {
+            env["SDL_AUDIODRIVER"] = "disk";
+            env["SDL_DISKAUDIOFILE"] = "out.raw";
+        }
         const test::ProgramResult r = test::RunProgram(kBin + "kelvo", {}, env, dir.path());
         EXPECT_EQ(r.signal, 0) << r.errors;
         EXPECT_EQ(r.exitCode, 0) << r.errors;
@@ -110,9 +119,18 @@ TEST_F(ProgramSound, FootstepsAreHeardWhileTheHeroWalks) {
     EXPECT_LT(static_cast<double>(sounding), 0.5 * static_cast<double>(levels.size()));
 }
 
+TEST_F(ProgramSound, ASoundDeviceIsFedTheEffectsAndTheMusic) {
+    // How much sound a real-time device gets depends on the machine's speed:
+    // only that it sounds and does not clip is judged here.
+    const test::RecordedAudio audio = Run("SFX\r\nMUSIC\r\n", Output::DiskDevice);
+    ASSERT_GT(audio.Seconds(), 1.0) << "the device was not fed";
+    EXPECT_GT(audio.Peak(), 0.05f) << "silent";
+    EXPECT_EQ(audio.Clipped(), 0u);
+}
+
 TEST_F(ProgramSound, WithEffectsAndMusicOffTheDeviceGetsSilence) {
-    const test::RecordedAudio audio = Run("");
-    ASSERT_GT(audio.Seconds(), 1.0) << "nothing was mixed at all";
+    const test::RecordedAudio audio = Run("", Output::DiskDevice);
+    ASSERT_GT(audio.Seconds(), 1.0) << "the device was not fed at all";
     EXPECT_EQ(audio.Peak(), 0.0f);
 }
 
