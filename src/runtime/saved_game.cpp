@@ -43,26 +43,6 @@ bool VariablesFit(const SaveFile2& save, std::string& problem) {
     return true;
 }
 
-std::optional<SaveFile1> ReadFirst(const std::string& name, std::string& problem) {
-    std::string bytes;
-    if (!ReadWholeFile(name, bytes)) {
-        problem = "it cannot be read";
-        return std::nullopt;
-    }
-    return DecodeSave1(bytes, LoadedSaveCounts(), problem);
-}
-
-std::optional<SaveFile2> ReadSecond(const std::string& name, std::string& problem) {
-    std::string bytes;
-    if (!ReadWholeFile(name, bytes)) {
-        problem = "it cannot be read";
-        return std::nullopt;
-    }
-    std::optional<SaveFile2> save = DecodeSave2(bytes, problem);
-    if (save && !VariablesFit(*save, problem)) return std::nullopt;
-    return save;
-}
-
 }  // namespace
 
 SaveCounts LoadedSaveCounts() {
@@ -159,29 +139,41 @@ bool SaveGame(const SavePairNames& names) {
     return false;
 }
 
+bool LoadGameFiles(std::string_view first, std::string_view second, std::string& problem) {
+    std::string why;
+    Trace("LoadGame1('save.001')");
+    const std::optional<SaveFile1> one = DecodeSave1(first, LoadedSaveCounts(), why);
+    if (!one) {
+        problem = "save.001: " + why;
+        return false;
+    }
+    Trace("LoadGame2('save.002')");
+    std::optional<SaveFile2> two = DecodeSave2(second, why);
+    if (two && !VariablesFit(*two, why)) two.reset();
+    if (!two) {
+        problem = "save.002: " + why;
+        return false;
+    }
+    LoadGame1(*one);
+    LoadGame2(*two);
+    return true;
+}
+
 bool LoadGame(const SavePairNames& names) {
     std::string notes;
     const SavePairFound found = SettleSavePair(names, notes);
     if (!notes.empty()) LogText(notes.c_str());
     if (found == SavePairFound::None) return false;
 
-    std::string problem;
-    Trace("LoadGame1('save.001')");
-    const std::optional<SaveFile1> first = ReadFirst(names.first, problem);
-    if (!first) {
-        LogPrintf("%s was not loaded, %s; the world starts afresh.\n", names.first.c_str(), problem.c_str());
-        return false;
-    }
-    Trace("LoadGame2('save.002')");
-    const std::optional<SaveFile2> second = ReadSecond(names.second, problem);
-    if (!second) {
-        LogPrintf("%s was not loaded, %s; the world starts afresh.\n", names.second.c_str(), problem.c_str());
-        return false;
-    }
-    LoadGame1(*first);
-    LoadGame2(*second);
-    SavedGameLoaded = true;
-    return true;
+    std::string first, second, problem;
+    if (!ReadWholeFile(names.first, first))
+        problem = names.first + ": it cannot be read";
+    else if (!ReadWholeFile(names.second, second))
+        problem = names.second + ": it cannot be read";
+    else if (LoadGameFiles(first, second, problem))
+        SavedGameLoaded = true;
+    if (!SavedGameLoaded) LogPrintf("The saved game was not loaded, %s; the world starts afresh.\n", problem.c_str());
+    return SavedGameLoaded;
 }
 
 }  // namespace kelvo

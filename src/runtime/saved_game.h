@@ -4,6 +4,7 @@
 // platform/save_files.h.
 #pragma once
 #include <string>
+#include <string_view>
 
 #include "platform/save_files.h"
 #include "platform/saved_state.h"
@@ -31,12 +32,16 @@ SaveCounts LoadedSaveCounts();
 // "log.txt") when they could not be written.
 bool SaveGame(const SavePairNames& names = {});
 
-// Start-up: settles what an interrupted save left, then reads both files,
-// checks that they fit the loaded game data and the program's variables, and
-// only then puts both into the world and sets SavedGameLoaded. A file that
+// The bytes of both files checked against the loaded game data and the
+// program's variables, then both put into the world, or neither: a file that
 // is cut short, damaged or written for other game data leaves the world as it
-// was (a fresh start), with a line in "log.txt". True when a saved game was
-// loaded.
+// was. False with `problem` naming the file and the reason.
+bool LoadGameFiles(std::string_view first, std::string_view second, std::string& problem);
+
+// Start-up: settles what an interrupted save left and applies the rules for a
+// lone file (platform/save_files.h), then LoadGameFiles with both files and
+// sets SavedGameLoaded. When they are refused the world starts fresh, with a
+// line in "log.txt". True when a saved game was loaded.
 bool LoadGame(const SavePairNames& names = {});
 
 }  // namespace kelvo

@@ -86,7 +86,8 @@ TEST(SaveKill, EveryKillLeavesAWholeOldOrNewPair) {
     std::uniform_int_distribution<int> delayUs(0, longest + 500);  // + the start of the process
     int32_t last = 4;
     int kills = 0, progressed = 0, discarded = 0, completed = 0;
-    while (kills < 300 && std::chrono::steady_clock::now() - start < std::chrono::seconds(4)) {
+    // 300 kills, or as many as four seconds allow on a slow disk, but at least 50.
+    while (kills < 300 && (kills < 50 || std::chrono::steady_clock::now() - start < std::chrono::seconds(4))) {
         const pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) SaveForever(last + 1);
@@ -106,7 +107,6 @@ TEST(SaveKill, EveryKillLeavesAWholeOldOrNewPair) {
     }
     // The kills hit the saves: some stopped one half-way, and the pair moved
     // on after some kills and not after others.
-    EXPECT_GE(kills, 50);
     EXPECT_GT(discarded + completed, 0);
     EXPECT_GT(progressed, 0);
     EXPECT_LT(progressed, kills);

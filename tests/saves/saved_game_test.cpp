@@ -218,23 +218,35 @@ TEST_F(SavedGame, ASaveOfOtherGameDataStartsAfreshWithALogLine) {
 // Neither file may reach the world half-read, nor one without the other.
 TEST_F(SavedGame, AFileCutAtAnyByteLeavesTheWorldAsItWas) {
     PlaySession();
-    ASSERT_TRUE(SaveGame());
-    const std::string whole[2] = {dir.Read("save.001"), dir.Read("save.002")};
+    const std::string whole[2] = {EncodeSave1(SaveGame1()), EncodeSave2(SaveGame2())};
     const char* names[2] = {"save.001", "save.002"};
     StartWorld();
     const SaveFile1 fresh1 = SaveGame1();
     const SaveFile2 fresh2 = SaveGame2();
     for (int file = 0; file < 2; ++file) {
-        dir.Write(names[1 - file], whole[1 - file]);
+        std::string bytes[2] = {whole[0], whole[1]};
         for (std::size_t cut = 0; cut < whole[file].size(); ++cut) {
-            dir.Write(names[file], whole[file].substr(0, cut));
-            ASSERT_FALSE(LoadGame()) << names[file] << " cut at " << cut;
+            bytes[file] = whole[file].substr(0, cut);
+            std::string problem;
+            ASSERT_FALSE(LoadGameFiles(bytes[0], bytes[1], problem)) << names[file] << " cut at " << cut;
+            ASSERT_EQ(problem.rfind(names[file], 0), 0u) << problem;
             ASSERT_EQ(SaveGame1(), fresh1) << names[file] << " cut at " << cut;
             ASSERT_EQ(SaveGame2(), fresh2) << names[file] << " cut at " << cut;
         }
-        dir.Write(names[file], whole[file]);
     }
-    EXPECT_TRUE(LoadGame());
+    std::string problem;
+    EXPECT_TRUE(LoadGameFiles(whole[0], whole[1], problem)) << problem;
+    EXPECT_EQ(Variable[VAR_YOURNAME].ReplaceText, "Zorba");
+
+    // The same through the files on the disk, cut by one byte.
+    dir.Write("save.001", whole[0]);
+    dir.Write("save.002", whole[1].substr(0, whole[1].size() - 1));
+    StartWorld();
+    EXPECT_FALSE(LoadGame());
+    EXPECT_EQ(SaveGame1(), fresh1);
+    EXPECT_NE(ReadLog().find("The saved game was not loaded, save.002: the file has 10087 bytes, not 10088"),
+              std::string::npos)
+        << ReadLog();
 }
 
 }  // namespace
