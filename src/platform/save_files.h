@@ -29,7 +29,7 @@ struct SavePairNames {
 // The temporary name a file of the pair is written under.
 std::string TempSaveName(const std::string& name);
 
-// Writes both files as described above. False with `error` set when a file
+// Writes both files in the order given at the top. False with `error` set when a file
 // could not be written or renamed; the pair that start-up reads is then still
 // a whole one (the old, or the new when only the second rename failed).
 bool WriteSavePair(const SavePairNames& names, std::string_view first, std::string_view second, std::string& error);
