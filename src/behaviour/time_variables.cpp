@@ -131,7 +131,7 @@ void HalfHourRefresh() {
     std::snprintf(line, sizeof line, "\n30 mins - %s", TimeInWords(NowTm).c_str());
     Trace(line);
 
-    DayNr = static_cast<int>((now - FirstRunTime) / 86400);
+    DayNr = DaysSinceFirstRun(now);
     SetVariableText(kAgeVar, std::to_string(AgeOfDay(DayNr)));
     for (int i = 1; i <= ActivityMax && i < static_cast<int>(Activity.size()); ++i)
         if (Activity[static_cast<size_t>(i)].CountMax != 0) Activity[static_cast<size_t>(i)].Count = 0;

@@ -13,6 +13,7 @@
 
 #include "core/activities.h"
 #include "core/effect_service.h"
+#include "core/session.h"
 #include "core/sound_service.h"
 #include "core/variable_service.h"
 
@@ -93,13 +94,17 @@ inline void LoadAndPlaySFX(const char* name) {
 inline void ScanAndPlaySFX(const char* name, int volume, const SoundPoint* at = nullptr) {
     Env().sound->ScanAndPlaySFX(name, volume, at);
 }
+// The track and the volume are also kept in the session (TheSession.Music).
 inline void PlayMusic(int musicRecord) {
+    TheSession.Music.Track = musicRecord;
     Env().sound->PlayMusic(musicRecord);
 }
 inline void MusicKeepAlive() {
     Env().sound->MusicKeepAlive();
 }
 inline void SetMusicVolume(int left, int right) {
+    TheSession.Music.VolumeLeft = left;
+    TheSession.Music.VolumeRight = right;
     Env().sound->SetMusicVolume(left, right);
 }
 inline void FootstepSound(int actindex, bool force) {

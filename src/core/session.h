@@ -76,6 +76,8 @@ struct RunState {
     // Set at start-up when both save files were loaded; clear on a first run
     // (room loading then places the main character at its first-run spot).
     bool SavedGameLoaded = false;
+    // The session has begun to end: a second close, quit message or "y" does nothing.
+    bool Ending = false;
     SelectableList SelectableActors;
     IconRect IconRects[kMaxActorsSelectable + 1];
 };
@@ -153,12 +155,22 @@ struct ClockState {
     int AppliedDayPhase = 0;
 };
 
+// The music as the sound calls left it: the `Music` record last started (0 =
+// none) and the volume of each channel, 0..100. Kept here whatever sound
+// service plays it, so the saved state can keep them.
+struct MusicState {
+    int Track = 0;
+    int VolumeLeft = 100;
+    int VolumeRight = 100;
+};
+
 struct Session {
     RunState Run;
     InputState Input;
     ConversationState Conversation;
     FrameSwitches Frame;
     ClockState Clock;
+    MusicState Music;
 };
 
 inline Session TheSession;

@@ -32,7 +32,7 @@
 #include "platform/config_reading.h"
 #include "platform/engine_binding.h"
 #include "platform/file_access.h"
-#include "platform/saved_state.h"
+#include "runtime/saved_game.h"
 #include "runtime/ambient_effects.h"
 #include "runtime/camera_control.h"
 #include "runtime/layer_hooks.h"
@@ -341,17 +341,8 @@ void InitializeHabi() {
     Initialize3D();
     Trace("SetupSubstituteVars()");
     SetupSubstituteVars();
-    InitDroneStatus();
 
-    if (FileExists("save.002") && FileExists("save.001")) {
-        Trace("LoadGame1('save.001')");
-        LoadGame1("save.001");
-        Trace("LoadGame2('save.002')");
-        LoadGame2("save.002");
-        SavedGameLoaded = true;
-    } else if (FileExists("save.001")) {
-        std::remove("save.001");
-    }
+    LoadGame();
     RunRecordStart();
 
     for (int objnr = 1; objnr <= ObjectMax; ++objnr)
@@ -361,6 +352,9 @@ void InitializeHabi() {
     InitTime();
     Trace("SetupWorldData()");
     SetupWorldData();
+    // The drone starts every session with its default status, whatever the
+    // saved game held.
+    InitDroneStatus();
     Trace("UpdateTimeVariables()");
     UpdateTimeVariables();
     Trace("LoadRoom()");

@@ -1,8 +1,12 @@
 #include "runtime/session_end.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <span>
 
 #include "behaviour/behaviour.h"
+#include "behaviour/script_state.h"
+#include "behaviour/synchronous_scenes.h"
 #include "core/logging.h"
 #include "core/run_state.h"
 #include "host/clock.h"
@@ -11,14 +15,12 @@
 #include "platform/audio.h"
 #include "platform/engine_binding.h"
 #include "platform/file_access.h"
-#include "platform/saved_state.h"
+#include "runtime/saved_game.h"
 #include "world/day_clock.h"
 
 namespace kelvo {
 
 namespace {
-
-bool g_quitGuard = true;
 
 void AppendTronLine(const char* text) {
     AppendToFile("tron.log", text);
@@ -34,42 +36,32 @@ long PlayingMinutes() {
 }  // namespace
 
 int PlayQuitScenes() {
-    int slots[C_QUITSCENEMAX + 1] = {};
-    const int count = QuitSceneMax < C_QUITSCENEMAX ? QuitSceneMax : C_QUITSCENEMAX;
+    const int count = std::clamp(QuitSceneMax, 0, C_QUITSCENEMAX);
+    if (count == 0) return 0;
+    int slots[C_QUITSCENEMAX] = {};
     for (int i = 1; i <= count; ++i) {
         if (DebugMode) {
             char line[64];
             std::snprintf(line, sizeof line, "QuitScene - run scene %d\n", QuitScene[i].scene);
             AppendTronLine(line);
         }
-        slots[i] = RunScene(QuitScene[i].scene, 0);
+        slots[i - 1] = RunScene(QuitScene[i].scene, 0);
     }
-    if (count == 0) return 0;
-    int steps = 0;
-    bool playing = true;
-    while (playing) {
-        playing = false;
-        for (int i = 1; i <= count; ++i)
-            if (slots[i] != 0 && SceneSlotPlaying(slots[i])) playing = true;
-        TickSceneScripts();
-        if (++steps >= kQuitSceneStepLimit) {
-            LogPrintf("WARNING: quit scenes still playing after %d steps; ending without them\n", steps);
-            break;
-        }
-    }
+    const int steps = PlayScenesToEnd(std::span<const int>(slots, static_cast<size_t>(count)), "Quit()");
+    if (steps >= kQuitSceneStepLimit)
+        LogPrintf("WARNING: quit scenes still playing after %d steps; the session ends without them\n", steps);
     return steps;
 }
 
 bool EndSession() {
-    if (!g_quitGuard) return false;
-    g_quitGuard = false;
+    if (TheSession.Run.Ending) return false;
+    TheSession.Run.Ending = true;
 
     if (Initialised) {
         if (DebugMode) DumpTrace("tron.log");
         LastQuitTime = win::CalendarTime();
         PlayQuitScenes();
-        SaveGame1("save.001");
-        SaveGame2("save.002");
+        SaveGame();
     }
     if (DebugMode) {
         char line[128];
@@ -90,10 +82,6 @@ void Quit() {
     QX_Exit();
     win::DestroyWindow(MainWindow);
     win::ExitProcess(0);
-}
-
-void ResetQuitGuard() {
-    g_quitGuard = true;
 }
 
 }  // namespace kelvo

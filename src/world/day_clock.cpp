@@ -209,10 +209,18 @@ void InitTime() {
             if (Object[objnr].ColorMode != 0) Object[objnr].ColorStamp = StartTime;
         }
     } else {
-        HoursAway = static_cast<int>((StartTime - LastQuitTime) / 3600);
-        DayNr = static_cast<int>((StartTime - FirstRunTime) / 86400);
+        HoursAway = HoursSinceLastQuit(StartTime);
+        DayNr = DaysSinceFirstRun(StartTime);
     }
     TimeMask = TimeMaskOf(NowTm);
+}
+
+int DaysSinceFirstRun(std::time_t now) {
+    return now > FirstRunTime ? static_cast<int>((now - FirstRunTime) / 86400) : 0;
+}
+
+int HoursSinceLastQuit(std::time_t now) {
+    return now > LastQuitTime ? static_cast<int>((now - LastQuitTime) / 3600) : 0;
 }
 
 bool RefreshClock() {

@@ -71,6 +71,12 @@ void ApplyDataValLine(const char* line);
 // HoursAway and TimeMask.
 void InitTime();
 
+// Whole days from FirstRunTime to `now` (DayNr) and whole hours from
+// LastQuitTime to `now` (HoursAway); 0 when the clock stands before them,
+// as after it was set back, so that no event or activity sees a negative count.
+int DaysSinceFirstRun(std::time_t now);
+int HoursSinceLastQuit(std::time_t now);
+
 // Day phase (1..4) and time-of-day mask of a local time, by its hour.
 int PhaseOf(const std::tm& tm);
 int TimeMaskOf(const std::tm& tm);

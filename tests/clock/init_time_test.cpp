@@ -92,6 +92,9 @@ TEST_F(InitTimeTest, ReturningRunCountsWholeDaysAndHours) {
         {86400 - 1, 3600 - 1, 0, 0},
         {86400, 3600, 1, 1},
         {400 * 86400, 0, 400, 0},
+        // A clock set back before the last end or the first run counts nothing.
+        {2 * 86400, -7200, 2, 0},
+        {-3600, -2 * 86400, 0, 0},
     };
     for (const ReturnCase& c : cases) {
         FirstRunTime = start - c.sinceFirstRun;
