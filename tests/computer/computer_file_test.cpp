@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/run_state.h"
-#include "overlay/computer_file.h"
+#include "session/computer_file.h"
 #include "platform/bank.h"
 #include "scratch_dir.h"
 

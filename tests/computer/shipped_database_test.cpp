@@ -15,7 +15,7 @@
 #include "computer_pictures.h"
 #include "content_writer.h"
 #include "core/run_state.h"
-#include "overlay/computer_file.h"
+#include "session/computer_file.h"
 #include "scratch_dir.h"
 
 namespace kelvo {

@@ -7,7 +7,7 @@
 #include "engine_fixture.h"
 #include "fresh_state.h"
 #include "host/clock.h"
-#include "runtime/session_end.h"
+#include "session/session_end.h"
 #include "scratch_dir.h"
 #include "world/day_clock.h"
 

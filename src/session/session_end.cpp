@@ -1,4 +1,4 @@
-#include "runtime/session_end.h"
+#include "session/session_end.h"
 
 #include <cstdio>
 
