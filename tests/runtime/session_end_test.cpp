@@ -7,8 +7,8 @@
 #include "engine_fixture.h"
 #include "fresh_state.h"
 #include "host/clock.h"
-#include "session/session_end.h"
 #include "scratch_dir.h"
+#include "session/session_end.h"
 #include "world/day_clock.h"
 
 namespace kelvo {
