@@ -1,4 +1,4 @@
-#include "runtime/main_loop.h"
+#include "runtime/program.h"
 
 int main(int argc, char** argv) {
     return kelvo::WinMain(argc, argv);

@@ -40,6 +40,17 @@ void DrawComputerScreen() {
 
 }  // namespace
 
+void CreateFonts() {
+    QX_CreateFont(0, "bgfont");
+    FontMaterial[0] = QX_GetMatNum("bgfont");
+    QX_SetMatProperty(FontMaterial[0], "blend 1");
+    QX_CreateFont(1, "bgfont2");
+    FontMaterial[1] = QX_GetMatNum("bgfont2");
+    QX_SetMatProperty(FontMaterial[1], "blend 2");
+    QX_CreateFont(3, "basefont");
+    FontMaterial[3] = QX_GetMatNum("basefont");
+}
+
 void DrawFrame() {
     if (PictureMode) {
         QX_DrawBkg(0, 0, 0);

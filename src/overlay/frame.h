@@ -8,6 +8,9 @@ namespace kelvo {
 // Font material numbers for text drawing, remembered at start-up.
 inline int FontMaterial[4] = {};
 
+// Start-up: the engine's fonts 0, 1 and 3 and their materials (FontMaterial).
+void CreateFonts();
+
 // What the screen shows this frame: a scene's full-screen picture, a menu,
 // the computer, or the room.
 void DrawFrame();

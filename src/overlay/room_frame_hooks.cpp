@@ -1,7 +1,5 @@
 #include "overlay/room_frame_hooks.h"
 
-#include "behaviour/actor_movement.h"
-#include "behaviour/pending_refresh.h"
 #include "overlay/effects_hooks.h"
 #include "overlay/render_sprites.h"
 #include "world/room_bkg_sprites.h"
@@ -42,12 +40,7 @@ void DrawBkgSpriteEffect(int k) {
 void InstallRoomHooks() {
     RoomHooks.SubmitBkgSprite = SubmitBkgSprite;
     RoomHooks.DrawBkgSpriteEffect = DrawBkgSpriteEffect;
-    RoomHooks.ClearScreenEffects = ClearScreenEffects;
     RoomHooks.SetRoomMaterialProperties = SetRoomMaterialProperties;
-    // Bringing the followed actor's object up to its new place also carries
-    // its own exclusion box along by the distance the actor was moved.
-    RoomHooks.MoveActorExclusion = SyncActorObject;
-    RoomHooks.ClearPendingRefresh = ClearPendingRefresh;
 }
 
 }  // namespace kelvo

@@ -1,6 +1,6 @@
-// How a room load and the background sprite animation reach the renderer and
-// the other subsystems above the world: each entry of RoomHooks gets its
-// owner's routine here, once at start-up, before the first room is loaded.
+// How a room load and the background sprite animation reach the renderer:
+// its entries of RoomHooks get their routines here, once at start-up, before
+// the first room is loaded (the program's drawing installs them).
 #pragma once
 
 namespace kelvo {
@@ -11,8 +11,8 @@ void SubmitBkgSprite(int k);
 // One particle effect of background sprite entry k, at the sprite's place.
 void DrawBkgSpriteEffect(int k);
 
-// Fills the RoomHooks entries of the renderer, the room materials, the
-// movement (the followed actor's own box) and the refresh.
+// Fills the RoomHooks entries of the renderer: the background sprites and
+// their effects, and the room's materials.
 void InstallRoomHooks();
 
 }  // namespace kelvo

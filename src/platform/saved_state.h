@@ -7,7 +7,7 @@
 // with the loaded game data's counts and refused when its size does not add up
 // for them (docs/saves.md).
 //
-// This layer knows only the bytes and plain values; runtime/saved_game.h
+// This layer knows only the bytes and plain values; session/saved_game.h
 // collects them from the world and puts them back.
 #pragma once
 #include <array>

@@ -4,7 +4,7 @@
 
 #include "core/input_state.h"
 #include "host/virtual_keys.h"
-#include "runtime/camera_keys.h"
+#include "session/camera_keys.h"
 
 namespace kelvo {
 namespace {

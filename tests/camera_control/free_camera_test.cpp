@@ -7,9 +7,9 @@
 #include "core/run_state.h"
 #include "fresh_state.h"
 #include "platform/engine_binding.h"
-#include "runtime/camera_control.h"
-#include "runtime/camera_keys.h"
-#include "runtime/free_camera.h"
+#include "session/camera_control.h"
+#include "session/camera_keys.h"
+#include "session/free_camera.h"
 #include "world/world_records.h"
 
 namespace kelvo {

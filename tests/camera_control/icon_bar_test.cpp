@@ -5,7 +5,7 @@
 #include "core/input_state.h"
 #include "core/run_state.h"
 #include "fresh_state.h"
-#include "runtime/icon_bar.h"
+#include "session/icon_bar.h"
 
 namespace kelvo {
 namespace {

@@ -11,10 +11,10 @@
 #include "fresh_state.h"
 #include "host/virtual_keys.h"
 #include "platform/engine_binding.h"
-#include "runtime/camera_control.h"
-#include "runtime/camera_keys.h"
-#include "runtime/icon_bar.h"
-#include "runtime/pointer_actions.h"
+#include "session/camera_control.h"
+#include "session/camera_keys.h"
+#include "session/icon_bar.h"
+#include "session/pointer_actions.h"
 #include "world/world_records.h"
 
 namespace kelvo {

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "core/run_state.h"
-#include "overlay/computer_file.h"
 #include "platform/bank.h"
 #include "scratch_dir.h"
+#include "session/computer_file.h"
 
 namespace kelvo {
 namespace {

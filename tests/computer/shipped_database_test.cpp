@@ -15,8 +15,8 @@
 #include "computer_pictures.h"
 #include "content_writer.h"
 #include "core/run_state.h"
-#include "overlay/computer_file.h"
 #include "scratch_dir.h"
+#include "session/computer_file.h"
 
 namespace kelvo {
 namespace {

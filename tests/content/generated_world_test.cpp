@@ -9,7 +9,7 @@
 #include "critters.h"
 #include "generated_content.h"
 #include "layout.h"
-#include "runtime/main_loop.h"
+#include "session/main_loop.h"
 #include "world/area_graph.h"
 #include "world/world_source.h"
 #include "world/world_tool.h"

@@ -8,7 +8,8 @@
 #include "behaviour/behaviour.h"
 #include "behaviour/look_targets.h"
 #include "overlay/render_actors.h"
-#include "runtime/layer_hooks.h"
+#include "runtime/overlay_drawing.h"
+#include "session/layer_hooks.h"
 
 namespace kelvo::test {
 namespace {
@@ -169,6 +170,7 @@ TEST_F(HeadTest, ANewTargetIsTakenAfterTheHeadHasRelaxed) {
 // When a place (here the free camera) becomes the target after another
 // character was, the head turns to it at once instead of relaxing first.
 TEST_F(HeadTest, APlaceBecomingTheTargetIsTurnedToAtOnce) {
+    InstallOverlayDrawing();
     InstallLayerHooks();
     LookAt(0.5f, 0.0f);
     TurnFully();

@@ -6,7 +6,7 @@
 
 #include "frame_fixture.h"
 #include "overlay/hud_icons.h"
-#include "runtime/icon_bar.h"
+#include "session/icon_bar.h"
 
 namespace kelvo::test {
 namespace {

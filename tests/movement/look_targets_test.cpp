@@ -9,7 +9,8 @@
 #include "core/run_state.h"
 #include "overlay/render_actors.h"
 #include "paths/path_world.h"
-#include "runtime/layer_hooks.h"
+#include "runtime/overlay_drawing.h"
+#include "session/layer_hooks.h"
 #include "world/room_lists.h"
 
 namespace kelvo {
@@ -99,6 +100,7 @@ TEST_F(LookTargets, FreeCameraDrawsTheLookOfDrawnActorsInRange) {
     Actor[hidden].Y = -1000;  // out of every height test: it looks at nobody else
     Actor[near].Y = -2000;
     for (int a : {near, far}) DrawStateOf(a).Drawn = true;
+    InstallOverlayDrawing();
     InstallLayerHooks();  // the look rules learn who was drawn from the renderer, as in the program
     CamMode = 1;
     FreeCamera.CamX = 50, FreeCamera.CamY = -80, FreeCamera.CamZ = 0;

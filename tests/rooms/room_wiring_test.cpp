@@ -12,8 +12,9 @@
 #include "overlay/render_sprites.h"
 #include "overlay/room_frame_hooks.h"
 #include "room_world.h"
-#include "runtime/layer_hooks.h"
-#include "runtime/free_camera.h"
+#include "runtime/overlay_drawing.h"
+#include "session/free_camera.h"
+#include "session/layer_hooks.h"
 #include "world/room_bkg_sprites.h"
 #include "world/room_loading.h"
 
@@ -85,6 +86,7 @@ protected:
         sign.Material = test::AddFileName("sign");
         CurrentRoom = 1;
 
+        InstallOverlayDrawing();
         InstallLayerHooks();
         FrameSprites = {};
         FrameSpriteCount = 0;
@@ -98,6 +100,7 @@ protected:
     void TearDown() override {
         Engine = SavedEngine;
         RoomHooks = {};
+        ResetDrawing();
         FreeCameraRequest = false;
         RoomEngineTest::TearDown();
     }

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/run_state.h"
-#include "runtime/main_loop.h"
+#include "runtime/program.h"
 
 namespace kelvo {
 namespace {

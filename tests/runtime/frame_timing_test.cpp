@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "runtime/main_loop.h"
+#include "session/main_loop.h"
 
 namespace kelvo {
 namespace {

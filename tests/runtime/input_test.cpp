@@ -13,8 +13,8 @@
 #include "fresh_state.h"
 #include "host/virtual_keys.h"
 #include "host/window.h"
-#include "runtime/window_input.h"
 #include "scratch_dir.h"
+#include "session/window_input.h"
 #include "world/day_clock.h"
 
 namespace kelvo {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "runtime/progress.h"
+#include "session/progress.h"
 
 namespace kelvo {
 namespace {

@@ -5,8 +5,8 @@
 #include "engine_fixture.h"
 #include "fresh_state.h"
 #include "host/random.h"
-#include "runtime/main_loop.h"
-#include "runtime/window_input.h"
+#include "session/main_loop.h"
+#include "session/window_input.h"
 #include "world_fixture.h"
 
 namespace kelvo {

@@ -6,7 +6,7 @@
 
 #include "conversation/variables.h"
 #include "fresh_state.h"
-#include "runtime/saved_game.h"
+#include "session/saved_game.h"
 #include "sample_world.h"
 #include "scratch_dir.h"
 #include "shell_command.h"

@@ -15,7 +15,8 @@
 #include "host/clock.h"
 #include "host/process.h"
 #include "platform/engine_binding.h"
-#include "runtime/main_loop.h"
+#include "session/main_loop.h"
+#include "session/start_up.h"
 #include "sim_report.h"
 #include "world/actors.h"
 #include "world/speech_slots.h"
@@ -100,7 +101,7 @@ int StartSimWorld(const SimOptions& options, std::FILE* err) {
         return 2;
     }
     // Headless: no window is handed to the engine, no sound device is opened
-    // for music, and nothing is drawn.
+    // for music, and nothing is drawn (the session's null drawing is in force).
     Config = {};
     Config.Windowed = true;
     if (!QX_Init(640, 480)) {
@@ -111,7 +112,6 @@ int StartSimWorld(const SimOptions& options, std::FILE* err) {
     // KELVO_SIM_DEBUG: the program's debug mode, so the diagnostic lines go to "log.txt".
     DebugMode = std::getenv("KELVO_SIM_DEBUG") != nullptr;
     UseBank = std::filesystem::exists("kelvo.bnk");
-    DrawingEnabled = false;
     TourSwitchTime = RefreshTime = LastFrameTime = win::timeGetTime();
     Initialize();
     LastInputTime = LastTypeTime = win::timeGetTime();

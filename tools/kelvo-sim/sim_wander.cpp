@@ -7,7 +7,7 @@
 #include "behaviour/object_scripts.h"
 #include "behaviour/path_finding.h"
 #include "behaviour/walk_requests.h"
-#include "runtime/main_loop.h"
+#include "session/main_loop.h"
 #include "world/area_graph.h"
 #include "world/room_hooks.h"
 #include "world/world_records.h"

@@ -1,7 +1,8 @@
-#include "runtime/pointer_actions.h"
+#include "session/pointer_actions.h"
 
 #include <cstdio>
 
+#include "behaviour/picked_object.h"
 #include "behaviour/scene_actions.h"
 #include "behaviour/walk_requests.h"
 #include "core/environment.h"
@@ -9,12 +10,11 @@
 #include "core/input_state.h"
 #include "core/logging.h"
 #include "core/run_state.h"
-#include "overlay/picking.h"
 #include "platform/engine_binding.h"
-#include "runtime/camera_keys.h"
-#include "runtime/free_camera.h"
-#include "runtime/icon_bar.h"
-#include "runtime/main_loop.h"
+#include "session/camera_keys.h"
+#include "session/free_camera.h"
+#include "session/icon_bar.h"
+#include "session/main_loop.h"
 #include "world/world_records.h"
 
 namespace kelvo {

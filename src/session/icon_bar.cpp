@@ -1,4 +1,4 @@
-#include "runtime/icon_bar.h"
+#include "session/icon_bar.h"
 
 #include <algorithm>
 #include <cmath>

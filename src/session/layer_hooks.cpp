@@ -1,17 +1,17 @@
-#include "runtime/layer_hooks.h"
+#include "session/layer_hooks.h"
 
+#include "behaviour/actor_movement.h"
 #include "behaviour/behaviour.h"
 #include "behaviour/behaviour_hooks.h"
+#include "behaviour/pending_refresh.h"
 #include "behaviour/sound_system.h"
 #include "camera/character_cameras.h"
 #include "conversation/conversation.h"
-#include "conversation/variables.h"
+#include "core/environment.h"
 #include "core/run_state.h"
-#include "overlay/render_actors.h"
-#include "overlay/render_label.h"
-#include "overlay/room_frame_hooks.h"
-#include "runtime/free_camera.h"
-#include "runtime/main_loop.h"
+#include "session/frame_drawing.h"
+#include "session/free_camera.h"
+#include "session/main_loop.h"
 #include "world/room_hooks.h"
 
 namespace kelvo {
@@ -26,16 +26,18 @@ void FollowAgain() {
 }  // namespace
 
 void InstallLayerHooks() {
-    InstallRoomHooks();
+    // Bringing the followed actor's object up to its new place also carries
+    // its own exclusion box along by the distance the actor was moved.
+    RoomHooks.MoveActorExclusion = SyncActorObject;
+    RoomHooks.ClearPendingRefresh = ClearPendingRefresh;
+    RoomHooks.ClearScreenEffects = ClearScreenEffects;
     RoomHooks.ClearFreeCameraRequest = ClearFreeCameraRequest;
     RoomHooks.ShowVisZone = ShowVisZone;
     RoomHooks.CamerasAfterRoomLoad = CamerasAfterRoomLoad;
     BehaviourHooks.FollowReset = FollowAgain;
-    BehaviourHooks.ActorDrawn = ActorDrawn;
-    BehaviourHooks.ForgetHeadTarget = ForgetHeadTarget;
     InstallConversation();
     InstallSound();
-    LabelVariableText = LabelVariableValue;
+    Drawing().InstallHooks();
 }
 
 }  // namespace kelvo

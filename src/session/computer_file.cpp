@@ -1,4 +1,4 @@
-#include "overlay/computer_file.h"
+#include "session/computer_file.h"
 
 #include <algorithm>
 #include <cstdio>

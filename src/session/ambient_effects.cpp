@@ -1,4 +1,4 @@
-#include "runtime/ambient_effects.h"
+#include "session/ambient_effects.h"
 
 // The ambient effects arrive with the effects work.
 namespace kelvo {

@@ -1,4 +1,4 @@
-#include "runtime/saved_game.h"
+#include "session/saved_game.h"
 
 #include <algorithm>
 #include <optional>
@@ -8,7 +8,7 @@
 #include "core/environment.h"
 #include "core/logging.h"
 #include "core/run_state.h"
-#include "runtime/camera_control.h"
+#include "session/camera_control.h"
 #include "world/day_clock.h"
 #include "world/world_records.h"
 

@@ -1,31 +1,16 @@
-// Process entry, ordered start-up, the main loop and run modes.
+// The main loop's pass and run modes: the frame update, the cameras, the
+// drawing (session/frame_drawing.h), a room change, idle handling, the tour
+// and the ten-minute refresh.
 #pragma once
-#include <string>
 
 #include "core/random.h"
 
 namespace kelvo {
 
-// Process entry: start-up, then the main loop. Returns only when start-up fails
-// or after a crash; an orderly end goes through Quit, which ends the process.
-int WinMain(int argc, char** argv);
-
-// The command-line words: "debug", "/s" and "data", found anywhere in the
-// line as exact, case-sensitive substrings.
-void ReadCommandLine(const std::string& commandLine);
-
-// The arguments joined with single blanks, as one command line.
-std::string JoinCommandLine(int argc, char** argv);
-
-void Initialize();
-void InitializeHabi();
 void FrameUpdate();
 
 // One main-loop pass.
 void MainLoopPass();
-// Cleared by headless runs (kelvo-sim): the passes move the world without
-// drawing or flipping a frame.
-inline bool DrawingEnabled = true;
 
 struct FrameTiming {
     int ticks;

@@ -1,11 +1,11 @@
-#include "runtime/camera_control.h"
+#include "session/camera_control.h"
 
 #include "core/run_state.h"
 #include "platform/engine_binding.h"
-#include "runtime/camera_keys.h"
-#include "runtime/free_camera.h"
-#include "runtime/icon_bar.h"
-#include "runtime/pointer_actions.h"
+#include "session/camera_keys.h"
+#include "session/free_camera.h"
+#include "session/icon_bar.h"
+#include "session/pointer_actions.h"
 #include "world/room_lists.h"
 #include "world/world_records.h"
 

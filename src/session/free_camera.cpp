@@ -1,4 +1,4 @@
-#include "runtime/free_camera.h"
+#include "session/free_camera.h"
 
 #include <cmath>
 
@@ -8,8 +8,8 @@
 #include "core/input_state.h"
 #include "core/run_state.h"
 #include "platform/engine_binding.h"
-#include "runtime/camera_control.h"
-#include "runtime/camera_keys.h"
+#include "session/camera_control.h"
+#include "session/camera_keys.h"
 #include "world/world_records.h"
 
 namespace kelvo {

@@ -1,4 +1,4 @@
-#include "runtime/session_end.h"
+#include "session/session_end.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -15,7 +15,7 @@
 #include "platform/audio.h"
 #include "platform/engine_binding.h"
 #include "platform/file_access.h"
-#include "runtime/saved_game.h"
+#include "session/saved_game.h"
 #include "world/day_clock.h"
 
 namespace kelvo {

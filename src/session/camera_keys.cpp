@@ -1,4 +1,4 @@
-#include "runtime/camera_keys.h"
+#include "session/camera_keys.h"
 
 #include "core/input_state.h"
 #include "host/virtual_keys.h"

@@ -1,9 +1,9 @@
-#include "runtime/progress.h"
+#include "session/progress.h"
 
 #include <cstring>
 
 #include "platform/engine_binding.h"
-#include "runtime/window_input.h"
+#include "session/window_input.h"
 
 namespace kelvo {
 

@@ -1,4 +1,4 @@
-#include "runtime/window_input.h"
+#include "session/window_input.h"
 
 #include <cstdio>
 #include <cstring>
@@ -17,9 +17,9 @@
 #include "platform/audio.h"
 #include "platform/engine_binding.h"
 #include "platform/file_access.h"
-#include "runtime/camera_control.h"
-#include "runtime/main_loop.h"
-#include "runtime/session_end.h"
+#include "session/camera_control.h"
+#include "session/main_loop.h"
+#include "session/session_end.h"
 #include "world/day_clock.h"
 #include "world/room_loading.h"
 
