@@ -31,5 +31,4 @@ void RestoreView();
 // Rebuilds SelectableActors and the character-icon rectangles.
 void BuildSelectableActors();
 
-// Rnd(n): 1 + (generator value modulo n), 0 when n is 0.
 }  // namespace kelvo
