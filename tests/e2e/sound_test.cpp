@@ -59,7 +59,8 @@ protected:
     enum class Output { Recording, DiskDevice };
 
     // A run of 900 passes (30 seconds of island time) with these settings
-    // besides a small window; the sound it left.
+    // besides a small window; the sound it left. Through the device a third
+    // of that is enough: only whether it sounds at all is judged there.
     test::RecordedAudio Run(const std::string& settings, Output output = Output::Recording) {
         dir.Write("config.ini", "MD = 0\r\nVW = 640\r\nVH = 480\r\nWINDOWED\r\n" + settings);
         dir.Write("input.txt", WalkAbout());
@@ -71,7 +72,7 @@ protected:
             {"KELVO_START", "2026-06-01 08:00"},
             {"KELVO_SEED", "7"},
             {"KELVO_INPUT", "input.txt"},
-            {"KELVO_FRAMES", "900"},
+            {"KELVO_FRAMES", output == Output::Recording ? "900" : "300"},
         };
         if (output == Output::Recording) {
             env["SDL_AUDIODRIVER"] = "dummy";
