@@ -23,6 +23,15 @@ struct SoundSlot {
 };
 
 struct Audio {
+    Audio() = default;
+    Audio(const Audio&) = delete;
+    Audio& operator=(const Audio&) = delete;
+    // A program that ends without QA_Exit still has the audio thread pulling
+    // from the mixer and the music: stop it before they are destroyed.
+    ~Audio() {
+        if (device) SDL_CloseAudioDevice(device);
+    }
+
     bool subsystem = false;  // we hold a reference on SDL's audio subsystem
     bool dummyInit = false;  // we started the dummy driver ourselves
     SDL_AudioDeviceID device = 0;
