@@ -94,13 +94,11 @@ void PointerActions() {
         }
         if (computer && computerButton != 0) {
             static const int kComputerCommands[5] = {0, 3, 1, 2, 4};
-            if (computerButton <= 4) {
+            // Buttons 5 to 8 are the category tabs: a new category opens at once.
+            if (computerButton <= 4)
                 ComputerCommand = kComputerCommands[computerButton];
-            } else {
-                const int tab = computerButton - 4;
-                if (tab != ComputerTab) ComputerTabChanged = true;
-                ComputerTab = tab;
-            }
+            else
+                ChooseComputerCategory(computerButton - 4);
         }
     }
 
