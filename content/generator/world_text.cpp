@@ -120,9 +120,12 @@ int GroupNumber(const std::vector<Group>& groups, const std::string& name) {
 void ScanLife(const LifeSources& life, std::set<std::string>& files, std::set<std::string>& anims) {
     static const std::regex fileText(
         R"re("([A-Za-z0-9_.\-]+\.(wav|mid|ogg|txt|boo|ani|bad|3dx|3df|bmp|jpg|png|mad|dog))")re");
+    // A book series: a name ending in "#" (the daily paper) or "@" (the weekly).
+    static const std::regex seriesText(R"re("([A-Za-z0-9_\-]+[#@])")re");
     static const std::regex animText(R"re((anim|StartAnim)\s*=?\s*"([^"]*)")re");
     for (const std::string& text : life.texts) {
         for (std::sregex_iterator i(text.begin(), text.end(), fileText), end; i != end; ++i) files.insert((*i)[1]);
+        for (std::sregex_iterator i(text.begin(), text.end(), seriesText), end; i != end; ++i) files.insert((*i)[1]);
         for (std::sregex_iterator i(text.begin(), text.end(), animText), end; i != end; ++i) anims.insert((*i)[2]);
     }
 }
@@ -252,11 +255,9 @@ std::string GeometrySource(const LifeSources& life) {
     for (const std::string& model : AnimatedModelNames()) files.push_back(model + ".bad");
     for (const SoundSpec& sound : Sounds()) files.push_back(sound.file);
     for (const MusicTrack& music : MusicTracks()) files.push_back(music.file);
-    // Books, the daily paper's name pattern, the splash picture and the sprite
-    // materials of the background sprites below.
-    for (const char* f :
-         {"island.boo", "recipes.boo", "courier@", "logo.jpg", "flame_01", "spark_01", "xlights", "water_02"})
-        files.push_back(f);
+    // The splash picture and the sprite materials of the background sprites
+    // below; the books come with the life sources' file names.
+    for (const char* f : {"logo.jpg", "flame_01", "spark_01", "xlights", "water_02"}) files.push_back(f);
     std::set<std::string> lifeFiles, lifeAnims;
     ScanLife(life, lifeFiles, lifeAnims);
     for (const std::string& f : lifeFiles)
