@@ -107,8 +107,8 @@ Rgba SurfacePixel(Surface kind, Rgba base, int x, int y, int size) {
             Rgba c = Shade(base, 0.97f + 0.03f * fine);
             if (kind == Surface::Page && y > 24 && y < size - 24 && x > 20 && x < size - 20 && (y / 4) % 4 == 0 &&
                 Hash(x / 9, y / 16, 11) > 0.2f)
-                c = Rgba{0.3f, 0.25f, 0.2f, 1.0f};
-            if (kind == Surface::BlankPage && PageMark(x, y)) c = Rgba{0.55f, 0.35f, 0.25f, 1.0f};
+                c = Rgba{0.35f, 0.4f, 0.5f, 1.0f};
+            if (kind == Surface::BlankPage && PageMark(x, y)) c = Rgba{0.85f, 0.75f, 0.5f, 1.0f};
             return c;
         }
         case Surface::Crystal: {

@@ -35,6 +35,17 @@ std::string QuadOf(const Rect& r) {
            Num(r.x2) + " " + Num(r.z2);
 }
 
+// The box's corners in grid order, but starting at corner `first`: the
+// mirror images of the grid keep it a grid (the first and fourth corner still
+// lie across the box's width), so only the picking corner moves.
+std::string QuadFrom(const Rect& r, int first) {
+    static constexpr int kOrders[4][4] = {{0, 1, 2, 3}, {1, 0, 3, 2}, {2, 3, 0, 1}, {3, 2, 1, 0}};
+    const float xs[4] = {r.x1, r.x2, r.x1, r.x2}, zs[4] = {r.z1, r.z1, r.z2, r.z2};
+    std::string out;
+    for (int c : kOrders[first & 3]) out += (out.empty() ? "" : " ") + Num(xs[c]) + " " + Num(zs[c]);
+    return out;
+}
+
 struct Zone {
     int number;
     bool active;
@@ -328,7 +339,7 @@ std::string GeometrySource(const LifeSources& life) {
             s << "    Link " << other->label << "\n    Type 2\n    ArriveHeading " << Num(o.arriveHeading) << "\n";
         }
         if (o.active) s << "    Active 1\n";
-        if (o.blocks) s << "    Quad " << QuadOf(o.box) << "\n";
+        if (o.blocks) s << "    Quad " << QuadFrom(o.box, o.pickCorner) << "\n";
         if (o.pickable && o.kind != 2) s << "    Pickable 1\n";
         if (o.y != 0.0f) s << "    WalkY " << Num(o.y) << "\n";
         s << "    Facing " << Num(o.facing) << "\n";

@@ -7,6 +7,7 @@
 #include "conversation/variables.h"
 #include "core/environment.h"
 #include "core/input_state.h"
+#include "core/logging.h"
 #include "platform/engine_binding.h"
 #include "platform/file_access.h"
 #include "world/actors.h"
@@ -84,6 +85,14 @@ void TakeCoverColour() {
     book.BookColour[2] = model.B;
 }
 
+// The trace (and tron.log of a debug run) tells which page of which book shows.
+void TracePage(const char* step) {
+    char line[kTraceLineSize];
+    std::snprintf(line, sizeof line, "%s: '%s' page %d/%d", step, TheBook.BookTitle.c_str(), TheBook.CurrentPage,
+                  TheBook.PageCount);
+    Trace(line);
+}
+
 }  // namespace
 
 void OpenBook(int index) {
@@ -97,24 +106,28 @@ void OpenBook(int index) {
     book.CurrentPage = 1;
     book.PageCount = CountPages();
     LoadPage(book.CurrentPage);
+    TracePage("OpenBook()");
 }
 
 void PreviousPage() {
     BookState& book = TheBook;
     if (!book.BookOpen || book.CurrentPage <= 1) return;
     LoadPage(--book.CurrentPage);
+    TracePage("PreviousPage()");
 }
 
 void NextPage() {
     BookState& book = TheBook;
     if (!book.BookOpen || book.CurrentPage >= book.PageCount) return;
     LoadPage(++book.CurrentPage);
+    TracePage("NextPage()");
 }
 
 void CloseBook() {
     if (!TheBook.BookOpen) return;
     TheBook.BookOpen = false;
     LoadAndPlaySFX(kCloseSound);
+    TracePage("CloseBook()");
 }
 
 void BookInput() {

@@ -1,9 +1,11 @@
 #include "activities/computer_terminal.h"
 
 #include <cctype>
+#include <cstdio>
 
 #include "core/environment.h"
 #include "core/input_state.h"
+#include "core/logging.h"
 #include "platform/engine_binding.h"
 #include "platform/file_access.h"
 #include "world/speech_slots.h"
@@ -25,6 +27,10 @@ bool EntryIn(int entry, int category) {
 // missing picture keeps the one shown before.
 void ShowEntry(int entry) {
     TheComputer.CurrentEntry = entry;
+    char line[kTraceLineSize];
+    std::snprintf(line, sizeof line, "ComputerInput(): entry %d '%s'", entry,
+                  ComputerEntries[static_cast<size_t>(entry)].Name);
+    Trace(line);
     const char* file = ComputerEntries[static_cast<size_t>(entry)].File;
     if (file[0] != '\0' && FileExists(file) && Engine.QX_LoadBkg) QX_LoadBkg(0, file);
 }
@@ -65,6 +71,7 @@ void ChooseCategory(int category) {
 void ComputerOnAction() {
     if (TheComputer.ComputerOn) return;
     TheComputer.ComputerOn = true;
+    Trace("ComputerOnAction()");
     ComputerCommand = 0;
     EmptyTextSlot(0);
     TheComputer.CurrentCategory = COMPUTER_PEOPLE;
@@ -81,6 +88,7 @@ void ShowComputerScreen(int screen) {
 void ComputerOff() {
     if (!TheComputer.ComputerOn) return;
     TheComputer.ComputerOn = false;
+    Trace("ComputerOff()");
     LoadAndPlaySFX(kOffSound);
     if (Engine.QX_LoadBkg) QX_LoadBkg(0, kHousePicture);
 }
@@ -100,6 +108,7 @@ void ComputerInput() {
             break;
         case 4:
             TheComputer.ShowText = !TheComputer.ShowText;
+            Trace(TheComputer.ShowText ? "ComputerInput(): text shown" : "ComputerInput(): text hidden");
             break;
         default:
             break;

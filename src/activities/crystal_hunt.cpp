@@ -1,9 +1,12 @@
 #include "activities/crystal_hunt.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "behaviour/behaviour_hooks.h"
+#include "behaviour/actor_run_state.h"
 #include "behaviour/object_scripts.h"
+#include "behaviour/path_finding.h"
 #include "behaviour/walk_requests.h"
 #include "camera/character_cameras.h"
 #include "core/conversation_state.h"
@@ -61,22 +64,54 @@ void Sparkle(const HuntCrystalRecord& spot, int count, float rise, const char* m
     SpawnEffect(kSparkleKind, count, spot.X, spot.Y - rise, spot.Z, material, kSparkleRadius, 0);
 }
 
+// The first red crystal still in play, 0 when none is.
+int HeroGoal() {
+    for (int i = 1; i <= SpotCount(); ++i)
+        if (HuntCrystal[static_cast<size_t>(i)].Active && !HuntCrystal[static_cast<size_t>(i)].Blue) return i;
+    return 0;
+}
+
+int GoalRoom(const HuntCrystalRecord& spot, int hero) {
+    return spot.Room != 0 ? spot.Room : Object[static_cast<size_t>(hero)].Room;
+}
+
+// Whether the hero's walk under way ends at his crystal, close enough to catch it.
+bool HeroOnHisWay(int goal, int hero) {
+    const ActorRecord& actor = Actor[kHeroActor];
+    const int steps = kHeroActor < C_WALKACTORS ? WalkPathMax[kHeroActor] : 0;
+    if (actor.WalkStep == 0 || steps < 1) return false;
+    const HuntCrystalRecord& spot = HuntCrystal[static_cast<size_t>(goal)];
+    const Waypoint& last = WalkPath[kHeroActor][static_cast<size_t>(steps)];
+    return last.Room == GoalRoom(spot, hero) && WithinPickup(spot, last.X, last.Z);
+}
+
 // The hero sets off for the first red crystal still in play.
 void HeroToNextCrystal() {
     const int hero = HeroObject();
     if (!ValidObjectNr(hero)) return;
-    for (int i = 1; i <= SpotCount(); ++i) {
+    if (const int i = HeroGoal()) {
         const HuntCrystalRecord& spot = HuntCrystal[static_cast<size_t>(i)];
-        if (!spot.Active || spot.Blue) continue;
-        const int room = spot.Room != 0 ? spot.Room : Object[static_cast<size_t>(hero)].Room;
+        const int room = GoalRoom(spot, hero);
         WalkTo(hero, room, spot.X, spot.Y, spot.Z, 0);
-        return;
+        // Kept as his walk, so that whatever restarts a character's walk
+        // (the end of a conversation hold) sends him on to it.
+        ActorRecord& actor = Actor[kHeroActor];
+        actor.WalkToObjectNr = 0;
+        actor.WalkToRoom = room;
+        actor.WalkToXYZ = {spot.X, spot.Y, spot.Z};
     }
+}
+
+void TraceScore(const char* who, int found, int target) {
+    char line[kTraceLineSize];
+    std::snprintf(line, sizeof line, "HuntUpdate(): %s found %d/%d", who, found, target);
+    Trace(line);
 }
 
 void EndHunt(bool heroWon) {
     HuntState& hunt = TheHunt;
     hunt.HuntActive = false;
+    Trace(heroWon ? "HuntUpdate(): Kelvo wins" : "HuntUpdate(): the user wins");
     const int hero = HeroObject();
     if (ValidObjectNr(hero)) {
         ObjectRecord& object = Object[static_cast<size_t>(hero)];
@@ -88,7 +123,6 @@ void EndHunt(bool heroWon) {
     if (BehaviourHooks.FollowReset) BehaviourHooks.FollowReset();
     if (ValidObjectNr(hero)) StartObjectScript(hero, heroWon ? kHeroWinsScript : kUserWinsScript, 0);
     hunt.HuntLevel = Level(hunt.HuntLevel + (heroWon ? -1 : 1));
-    Trace(heroWon ? "HuntUpdate(): Kelvo wins" : "HuntUpdate(): the user wins");
 }
 
 }  // namespace
@@ -145,6 +179,10 @@ void StartHunt(int level) {
     }
     hunt.HeroFound = hunt.UserFound = 0;
     hunt.HuntActive = true;
+    char line[kTraceLineSize];
+    std::snprintf(line, sizeof line, "StartHunt(): level %d, Kelvo %d, the user %d crystals", hunt.HuntLevel,
+                  hunt.HeroTarget, hunt.UserTarget);
+    Trace(line);
     if (const int hero = HeroObject(); ValidObjectNr(hero)) {
         Object[static_cast<size_t>(hero)].Frozen = Object[static_cast<size_t>(hero)].Frozen2 = true;
         HeroToNextCrystal();
@@ -161,6 +199,7 @@ void HuntUpdate() {
     const bool heroHere = ValidObjectNr(hero);
     const ActorRecord* heroActor = heroHere ? &Actor[kHeroActor] : nullptr;
     const int heroRoom = heroHere ? Object[static_cast<size_t>(hero)].Room : 0;
+
     for (int i = 1; i <= SpotCount() && hunt.HuntActive; ++i) {
         HuntCrystalRecord& spot = HuntCrystal[static_cast<size_t>(i)];
         if (!spot.Active) continue;
@@ -170,7 +209,8 @@ void HuntUpdate() {
                 continue;
             spot.Active = false;
             Sparkle(spot, kCatchSparkles, kHeroCatchRise, "fx_07");
-            if (++hunt.HeroFound < hunt.HeroTarget)
+            TraceScore("Kelvo", ++hunt.HeroFound, hunt.HeroTarget);
+            if (hunt.HeroFound < hunt.HeroTarget)
                 HeroToNextCrystal();
             else
                 EndHunt(true);
@@ -182,9 +222,14 @@ void HuntUpdate() {
                 continue;
             spot.Active = false;
             Sparkle(spot, kCatchSparkles, kUserCatchRise, "fx_07");
-            if (++hunt.UserFound >= hunt.UserTarget) EndHunt(false);
+            TraceScore("the user", ++hunt.UserFound, hunt.UserTarget);
+            if (hunt.UserFound >= hunt.UserTarget) EndHunt(false);
         }
     }
+    // Whatever stopped his walk or sent him elsewhere (a room load restarting
+    // his own script, a scene taking him over), the hero sets off again.
+    if (const int goal = HeroGoal(); hunt.HuntActive && heroHere && goal != 0 && !HeroOnHisWay(goal, hero))
+        HeroToNextCrystal();
 }
 
 }  // namespace activities

@@ -87,7 +87,11 @@ void PointerActions() {
     if ((MouseButtons & MB_LEFT_HELD) && !LeftClickHandled) {
         LeftClickHandled = true;
         if (IconBar.highlighted != 0) SwitchToCharacter(IconBar.highlighted);
-        CamMod = kCameraButton.Contains(MouseX, MouseY) ? CAMMOD_CAMERA_CLICK : CAMMOD_WORLD_CLICK;
+        // With the book or the computer open a click is for their buttons
+        // alone: the object picked before they opened is not used again (its
+        // scene would open them afresh), nor is the camera switched behind them.
+        if (!book && !computer)
+            CamMod = kCameraButton.Contains(MouseX, MouseY) ? CAMMOD_CAMERA_CLICK : CAMMOD_WORLD_CLICK;
         if (book && bookButton != 0) {
             static const int kBookCommands[4] = {0, 3, 1, 2};
             BookCommand = kBookCommands[bookButton];

@@ -3,11 +3,13 @@
 // blue one), how a hunt ends and how the level follows the winner.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "activities/crystal_hunt.h"
 #include "activity_world.h"
 #include "behaviour/object_scripts.h"
+#include "behaviour/walk_requests.h"
 #include "camera/character_cameras.h"
 #include "core/run_state.h"
 #include "host/random.h"
@@ -141,6 +143,23 @@ TEST_F(Hunt, TheHeroStopsWhatHeDoesAndWalksToHisFirstCrystal) {
     const Waypoint& last = WalkPath[hero][WalkPathMax[hero]];
     EXPECT_NEAR(last.X, HuntCrystal[red].X, 1.0f);
     EXPECT_NEAR(last.Z, HuntCrystal[red].Z, 1.0f);
+}
+
+TEST_F(Hunt, TheHeroSetsOffAgainWhenSomethingStopsHimOrSendsHimElsewhere) {
+    // What a room load restarting his own script, or a scene, may do to him.
+    const std::function<void()> disruptions[] = {
+        [this] { StopWalk(hero); },
+        [this] { WalkTo(Actor[hero].Object, 1, -1500.0f, 0.0f, -1500.0f, 0); },
+    };
+    for (const auto& disrupt : disruptions) {
+        StartHunt(1);
+        disrupt();
+        HuntUpdate();
+        ASSERT_NE(Actor[hero].WalkStep, 0);
+        const Waypoint& last = WalkPath[hero][WalkPathMax[hero]];
+        EXPECT_NEAR(last.X, HuntCrystal[First(false)].X, 1.0f);
+        EXPECT_NEAR(last.Z, HuntCrystal[First(false)].Z, 1.0f);
+    }
 }
 
 TEST_F(Hunt, TheHeroCatchesARedCrystalWithinReachAndGoesOnToTheNext) {

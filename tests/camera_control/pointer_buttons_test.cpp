@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "behaviour/picked_object.h"
 #include "camera/character_cameras.h"
 #include "core/conversation_state.h"
 #include "core/environment.h"
@@ -158,6 +159,34 @@ TEST_F(PointerClicks, WithTheBookOpenTheCameraButtonAndTheRightButtonDoNothing) 
     MouseButtons &= ~MB_RIGHT_HELD;
     EXPECT_EQ(CamMode, 0);
     EXPECT_FALSE(MouseLook);
+}
+
+TEST_F(PointerClicks, WithTheBookOrTheComputerOpenAClickLeavesTheObjectPickedBeforeAlone) {
+    // The bench was under the pointer when the book or the computer opened; a
+    // click on their buttons (and one beside them) must not send the followed
+    // character there again, whose scene would open them afresh.
+    struct Case {
+        bool book, computer;
+        int x, y;
+    } const cases[] = {{true, false, 441, 385},
+                       {true, false, 300, 250},
+                       {false, true, 90, 30},
+                       {false, true, 300, 250},
+                       {false, true, 600, 20}};
+    for (const Case& c : cases) {
+        activities.book = c.book;
+        activities.computer = c.computer;
+        PickedObject = bench;
+        Actor[first].WalkStep = 0;
+        Click(c.x, c.y);
+        EXPECT_EQ(Actor[first].WalkStep, 0) << c.x << "," << c.y << (c.book ? " over the book" : " over the computer");
+        EXPECT_EQ(CamMode, 0) << c.x << "," << c.y;
+        MouseButtons &= ~MB_LEFT_HELD;
+        LeftClickHandled = false;
+    }
+    activities.book = activities.computer = false;
+    Click(200, 300);
+    EXPECT_NE(Actor[first].WalkStep, 0) << "with both closed the same click sends the character to the bench";
 }
 
 TEST_F(PointerClicks, ComputerButtonsGiveCommandsAndTabs) {
