@@ -99,6 +99,7 @@ void OpenBook(int index) {
     BookState& book = TheBook;
     book.CurrentBook = index;
     book.BookOpen = true;
+    BookCommand = 0;
     book.BookDistance = kBookStartDistance;
     book.BookTarget = kBookTargetDistance;
     TakeCoverColour();
