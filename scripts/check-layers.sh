@@ -7,7 +7,7 @@
 # The layers from the bottom up; a folder not named here is an error, so a new
 # subsystem folder has to be placed in the order first.
 set -euo pipefail
-layers=(host core platform world camera behaviour conversation session overlay runtime app)
+layers=(host core platform world camera behaviour conversation activities session overlay runtime app)
 src="${1:-$(cd "$(dirname "$0")/.." && pwd)/src}"
 
 declare -A rank

@@ -5,6 +5,7 @@
 
 #include "characters.h"
 #include "computer_pictures.h"
+#include "gazette.h"
 #include "glb_writer.h"
 #include "material_files.h"
 #include "music.h"
@@ -73,6 +74,9 @@ std::vector<Job> Jobs(const std::string& lifeFolder) {
             {music.file, [file = std::string(music.file)](const std::string& p) { return WriteMusic(file, p); }});
     for (const std::string& picture : ComputerPictureFiles())
         jobs.push_back({picture, [picture](const std::string& p) { return WriteComputerPicture(picture, p); }});
+    for (int issue = 1; issue <= kGazetteIssues; ++issue)
+        jobs.push_back({"gazette" + std::to_string(issue) + ".boo",
+                        [issue](const std::string& p) { return WriteFileText(p, GazetteIssue(issue)); }});
     const LifeSources life = ReadLifeSources(lifeFolder);
     jobs.push_back({"geometry.kws", [life](const std::string& p) { return WriteFileText(p, GeometrySource(life)); }});
     const std::string cameras = FallbackCameraSource(life);

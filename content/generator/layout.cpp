@@ -132,6 +132,9 @@ std::vector<ObjectSpec> MakeObjects() {
     fire.pickable = false;
     list.push_back(fire);
     for (ObjectSpec& o : list) {
+        // The bookshelf is clicked by its front corner by the desk, the one
+        // the living room's camera sees when someone stands at the desk.
+        if (std::string(o.label) == "bookshelf") o.pickCorner = 3;
         // Lamps, the fire, the decoration lights and the sprinkler start off;
         // the day's events switch them.
         for (int off : {14, 15, 17, 58, 34, 22, 24, 64})

@@ -85,6 +85,10 @@ struct ObjectSpec {
     Shape shape = Shape::None;
     Rect box;             // what the shape fills
     bool blocks = false;  // the box is written as the object's Quad
+    // The corner of the Quad written first (0..3 in grid order): a click picks
+    // the object within the box's width of that corner at the floor, so it
+    // should be one the cameras that show the object see.
+    int pickCorner = 0;
     bool pickable = true;
     bool active = true;
     int kind = 0;

@@ -162,8 +162,10 @@ const std::map<std::string, Look>& Catalogue() {
         // walkers' wall probes hit it as they hit a closed door.
         m["door_gap"] = {{0.0f, 0.0f, 0.0f, 0.0f}, {}};
         m["rain_01"] = {kWhite, Spr(Sprite::Drop, {0.8f, 0.85f, 0.95f, 1})};
-        m["book_01"] = {kWhite, Surf(Surface::Page, {0.98f, 0.95f, 0.86f, 1})};
-        m["blank_01"] = {kWhite, Surf(Surface::BlankPage, {0.98f, 0.95f, 0.86f, 1})};
+        // The reader's pages are a deep slate, so that every colour of the
+        // book's text (white, yellow, green, cyan, red, purple) reads on them.
+        m["book_01"] = {kWhite, Surf(Surface::Page, {0.15f, 0.18f, 0.25f, 1})};
+        m["blank_01"] = {kWhite, Surf(Surface::BlankPage, {0.15f, 0.18f, 0.25f, 1})};
         surface("cover_01", Surface::Fabric, {0.30f, 0.45f, 0.35f, 1});
         m["crystal_01"] = {kWhite, Surf(Surface::Crystal, {0.85f, 0.30f, 0.40f, 1})};
         m["light_01"] = {kWhite, Spr(Sprite::SoftDot, {1.0f, 0.35f, 0.35f, 1})};

@@ -50,14 +50,27 @@ bool BuildProp(const std::string& file, GlbWriter& out) {
                       30.0f);
         }
     } else if (file == "book.3dx") {
-        // An open book facing +z (towards a camera looking along -z): the left
-        // page shows the printed picture, the right one is the page the program
-        // writes on.
+        // An open book lying flat, its pages facing up, the top of the page
+        // towards +z: the program stands it up in front of the camera (a turn
+        // about x brings the page's top up and its face towards the eye). The
+        // page the program writes on ("book_01", its whole picture) is centred
+        // on the origin, 22 x 24, so that at the reading distance of 48 it
+        // fills the middle of the view where the book buttons lie; the facing
+        // page ("blank_01", the clean page the program copies) rises a little
+        // on the left, and the cover shows round both.
         const int node = out.AddNode("book");
         Mesh& mesh = out.MeshOf(node);
-        mesh.Quad(m("book_01"), {-32, -22, 2}, {0, -22, 0}, {0, 22, 0}, {-32, 22, 2}, {0, 0, 1}, 32.0f);
-        mesh.Quad(m("blank_01"), {0, -22, 0}, {32, -22, 2}, {32, 22, 2}, {0, 22, 0}, {0, 0, 1}, 32.0f);
-        mesh.Quad(m("cover_01"), {-34, -24, 3}, {34, -24, 3}, {34, 24, 3}, {-34, 24, 3}, {0, 0, -1}, 68.0f);
+        const int page = m("book_01"), blank = m("blank_01"), cover = m("cover_01");
+        const Vec3 tl{-11, -0.6f, 12}, tr{11, -0.6f, 12}, br{11, -0.6f, -12}, bl{-11, -0.6f, -12};
+        mesh.TexturedTriangle(page, tl, tr, br, {0, 0}, {1, 0}, {1, 1}, kUp);
+        mesh.TexturedTriangle(page, tl, br, bl, {0, 0}, {1, 1}, {0, 1}, kUp);
+        // The facing page shows a clean part of the blank page's picture.
+        const Vec3 ftl{-21, -2.5f, 12}, fbl{-21, -2.5f, -12};
+        mesh.TexturedTriangle(blank, ftl, tl, bl, {0.25f, 0.1f}, {0.55f, 0.1f}, {0.55f, 0.8f}, kUp);
+        mesh.TexturedTriangle(blank, ftl, bl, fbl, {0.25f, 0.1f}, {0.55f, 0.8f}, {0.25f, 0.8f}, kUp);
+        mesh.Quad(cover, {-22.5f, 0, 13.5f}, {12.5f, 0, 13.5f}, {12.5f, 0, -13.5f}, {-22.5f, 0, -13.5f}, kUp, 35.0f);
+        mesh.Quad(cover, {-22.5f, 0, 13.5f}, {12.5f, 0, 13.5f}, {12.5f, 0, -13.5f}, {-22.5f, 0, -13.5f}, {0, 1, 0},
+                  35.0f);
     } else if (file == "crystal_01.3dx") {
         Mesh& mesh = out.MeshOf(out.AddNode("crystal"));
         const int material = m("crystal_01");
@@ -70,10 +83,24 @@ bool BuildProp(const std::string& file, GlbWriter& out) {
             mesh.Triangle(material, top, p0, p1, out0 + Vec3{0, -0.5f, 0}, 18.0f);
             mesh.Triangle(material, bottom, p0, p1, out0 + Vec3{0, 0.5f, 0}, 18.0f);
         }
-        // The hunt's colour glows ride along so that their materials have pictures.
+        // The glow round the crystal: two crossed soft discs ("light_03", added
+        // to what lies behind), so that it shines from every side as it spins.
+        // The red and blue glows ride along small so that their materials
+        // have pictures.
         Mesh& glow = out.MeshOf(out.AddNode("glows"));
+        const int halo = m("light_03");
+        for (int side : {1, -1}) {
+            glow.TexturedTriangle(halo, {-24, -42, 0}, {24, -42, 0}, {24, 6, 0}, {0, 0}, {1, 0}, {1, 1},
+                                  {0, 0, static_cast<float>(side)});
+            glow.TexturedTriangle(halo, {-24, -42, 0}, {24, 6, 0}, {-24, 6, 0}, {0, 0}, {1, 1}, {0, 1},
+                                  {0, 0, static_cast<float>(side)});
+            glow.TexturedTriangle(halo, {0, -42, -24}, {0, -42, 24}, {0, 6, 24}, {0, 0}, {1, 0}, {1, 1},
+                                  {static_cast<float>(side), 0, 0});
+            glow.TexturedTriangle(halo, {0, -42, -24}, {0, 6, 24}, {0, 6, -24}, {0, 0}, {1, 1}, {0, 1},
+                                  {static_cast<float>(side), 0, 0});
+        }
         float x = -1.5f;
-        for (const char* name : {"light_01", "light_02", "light_03"}) {
+        for (const char* name : {"light_01", "light_02"}) {
             glow.Quad(m(name), {x, -18, 0}, {x + 0.5f, -18, 0}, {x + 0.5f, -17.5f, 0}, {x, -17.5f, 0}, {0, 0, 1});
             x += 1.0f;
         }

@@ -34,6 +34,20 @@ Rgba Shade(Rgba c, float factor) {
     return {c.r * factor, c.g * factor, c.b * factor, c.a};
 }
 
+// The reader's marks on the clean page, where the book buttons lie when the
+// book stands in front of the camera: a cross to close it at the top left, and
+// the arrows back and forward at the bottom right (texels of the 256 page).
+bool PageMark(int x, int y) {
+    // A solid triangle 18 texels long, its tip towards `dir`.
+    const auto arrow = [x, y](int cx, int cy, int dir) {
+        const int t = (x - cx) * dir;
+        return t >= -9 && t <= 9 && static_cast<float>(std::abs(y - cy)) <= static_cast<float>(9 - t) * 0.55f;
+    };
+    const int cx = x - 31, cy = y - 16;
+    const bool cross = std::abs(cx) <= 10 && std::abs(cy) <= 10 && (std::abs(cx - cy) <= 1 || std::abs(cx + cy) <= 1);
+    return cross || arrow(158, 221, -1) || arrow(215, 221, 1);
+}
+
 Rgba SurfacePixel(Surface kind, Rgba base, int x, int y, int size) {
     const float fx = static_cast<float>(x), fy = static_cast<float>(y);
     const float n = Noise(fx / 8.0f, fy / 8.0f, size / 8, 1);
@@ -93,7 +107,8 @@ Rgba SurfacePixel(Surface kind, Rgba base, int x, int y, int size) {
             Rgba c = Shade(base, 0.97f + 0.03f * fine);
             if (kind == Surface::Page && y > 24 && y < size - 24 && x > 20 && x < size - 20 && (y / 4) % 4 == 0 &&
                 Hash(x / 9, y / 16, 11) > 0.2f)
-                c = Rgba{0.3f, 0.25f, 0.2f, 1.0f};
+                c = Rgba{0.35f, 0.4f, 0.5f, 1.0f};
+            if (kind == Surface::BlankPage && PageMark(x, y)) c = Rgba{0.85f, 0.75f, 0.5f, 1.0f};
             return c;
         }
         case Surface::Crystal: {

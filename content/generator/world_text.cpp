@@ -35,6 +35,17 @@ std::string QuadOf(const Rect& r) {
            Num(r.x2) + " " + Num(r.z2);
 }
 
+// The box's corners in grid order, but starting at corner `first`: the
+// mirror images of the grid keep it a grid (the first and fourth corner still
+// lie across the box's width), so only the picking corner moves.
+std::string QuadFrom(const Rect& r, int first) {
+    static constexpr int kOrders[4][4] = {{0, 1, 2, 3}, {1, 0, 3, 2}, {2, 3, 0, 1}, {3, 2, 1, 0}};
+    const float xs[4] = {r.x1, r.x2, r.x1, r.x2}, zs[4] = {r.z1, r.z1, r.z2, r.z2};
+    std::string out;
+    for (int c : kOrders[first & 3]) out += (out.empty() ? "" : " ") + Num(xs[c]) + " " + Num(zs[c]);
+    return out;
+}
+
 struct Zone {
     int number;
     bool active;
@@ -120,9 +131,12 @@ int GroupNumber(const std::vector<Group>& groups, const std::string& name) {
 void ScanLife(const LifeSources& life, std::set<std::string>& files, std::set<std::string>& anims) {
     static const std::regex fileText(
         R"re("([A-Za-z0-9_.\-]+\.(wav|mid|ogg|txt|boo|ani|bad|3dx|3df|bmp|jpg|png|mad|dog))")re");
+    // A book series: a name ending in "#" (the daily paper) or "@" (the weekly).
+    static const std::regex seriesText(R"re("([A-Za-z0-9_\-]+[#@])")re");
     static const std::regex animText(R"re((anim|StartAnim)\s*=?\s*"([^"]*)")re");
     for (const std::string& text : life.texts) {
         for (std::sregex_iterator i(text.begin(), text.end(), fileText), end; i != end; ++i) files.insert((*i)[1]);
+        for (std::sregex_iterator i(text.begin(), text.end(), seriesText), end; i != end; ++i) files.insert((*i)[1]);
         for (std::sregex_iterator i(text.begin(), text.end(), animText), end; i != end; ++i) anims.insert((*i)[2]);
     }
 }
@@ -252,11 +266,9 @@ std::string GeometrySource(const LifeSources& life) {
     for (const std::string& model : AnimatedModelNames()) files.push_back(model + ".bad");
     for (const SoundSpec& sound : Sounds()) files.push_back(sound.file);
     for (const MusicTrack& music : MusicTracks()) files.push_back(music.file);
-    // Books, the daily paper's name pattern, the splash picture and the sprite
-    // materials of the background sprites below.
-    for (const char* f :
-         {"island.boo", "recipes.boo", "courier@", "logo.jpg", "flame_01", "spark_01", "xlights", "water_02"})
-        files.push_back(f);
+    // The splash picture and the sprite materials of the background sprites
+    // below; the books come with the life sources' file names.
+    for (const char* f : {"logo.jpg", "flame_01", "spark_01", "xlights", "water_02"}) files.push_back(f);
     std::set<std::string> lifeFiles, lifeAnims;
     ScanLife(life, lifeFiles, lifeAnims);
     for (const std::string& f : lifeFiles)
@@ -327,7 +339,7 @@ std::string GeometrySource(const LifeSources& life) {
             s << "    Link " << other->label << "\n    Type 2\n    ArriveHeading " << Num(o.arriveHeading) << "\n";
         }
         if (o.active) s << "    Active 1\n";
-        if (o.blocks) s << "    Quad " << QuadOf(o.box) << "\n";
+        if (o.blocks) s << "    Quad " << QuadFrom(o.box, o.pickCorner) << "\n";
         if (o.pickable && o.kind != 2) s << "    Pickable 1\n";
         if (o.y != 0.0f) s << "    WalkY " << Num(o.y) << "\n";
         s << "    Facing " << Num(o.facing) << "\n";

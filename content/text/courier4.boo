@@ -1,8 +1,26 @@
-The Courier: New Solar Co-op
+The Courier
 .color yellow
-Today on _PLANET
+New Solar Co-op
 .color white
-The new solar co-op opens its
-doors on the harbour front.
-Island households may join for
-free this season.
+Islanders have joined a solar
+co-op: the sunny islands share
+their power with the cloudy
+ones, and the cloudy ones
+share their rain.
+
+Drones will clean the panels
+every week.
+.pb
+.color yellow
+Also This Week
+.color white
+A QT7 drone asked the co-op
+for a seat on the council. The
+council is still thinking it
+over.
+
+.color purple
+Small Ad
+.color white
+Panel polish, drone-approved.
+Smells of lemons.

@@ -3,9 +3,9 @@ Our Island
 A Short Guide for Visitors
 .color white
 
-This little island lies a short
-hop from _TOWN, on the planet
-_PLANET.
+This little island lies a
+short hop from _TOWN,
+on the planet _PLANET.
 
 It is home to _NAME _LASTNAME,
 his Grampa, a _PETSPECIES called

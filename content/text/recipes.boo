@@ -2,7 +2,7 @@ Grampa's Recipes
 .color green
 Garden Bean Stew
 .color white
-Two hands of beans from the patch
+Two hands of garden beans
 One onion, one sun-tomato
 A pinch of sea salt
 Stir until Grampa stops telling

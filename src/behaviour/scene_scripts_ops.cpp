@@ -199,7 +199,12 @@ void Effect(const PlaySceneScriptSlot& slot, int effect) {
         case 4:
         case 5:
         case 6:
+            // The computer switched on, on its people, animals or vehicles.
             ShowComputerScreen(effect - 3);
+            break;
+        case 7:
+            // The crystal hunt, at the level the earlier hunts left.
+            StartHunt(CurrentHuntLevel());
             break;
         default:
             break;

@@ -190,7 +190,7 @@ void Understand() {
         if (trace) trace->Quit = true;
         QuitConfirm = true;
         if (BookIsOpen()) CloseBook();
-        if (ComputerIsOpen()) CloseComputer();
+        if (ComputerIsOpen()) ComputerOff();
         return;
     }
     if (const size_t dot = sentence.find('.'); dot != std::string::npos) sentence.resize(dot);

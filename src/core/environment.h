@@ -41,23 +41,26 @@ inline bool BookIsOpen() {
 inline void CloseBook() {
     Env().activities->CloseBook();
 }
-inline void BookStep() {
-    Env().activities->BookStep();
+inline void BookInput() {
+    Env().activities->BookInput();
 }
 inline void ComputerOnAction() {
-    Env().activities->ComputerOn();
+    Env().activities->ComputerOnAction();
 }
 inline void ShowComputerScreen(int screen) {
     Env().activities->ShowComputerScreen(screen);
 }
+inline void ChooseComputerCategory(int category) {
+    Env().activities->ChooseComputerCategory(category);
+}
 inline bool ComputerIsOpen() {
     return Env().activities->ComputerIsOpen();
 }
-inline void CloseComputer() {
-    Env().activities->CloseComputer();
+inline void ComputerOff() {
+    Env().activities->ComputerOff();
 }
-inline void ComputerStep() {
-    Env().activities->ComputerStep();
+inline void ComputerInput() {
+    Env().activities->ComputerInput();
 }
 inline void SetupWorldData() {
     Env().activities->SetupWorldData();
@@ -65,26 +68,17 @@ inline void SetupWorldData() {
 inline void StartHunt(int level) {
     Env().activities->StartHunt(level);
 }
+inline int CurrentHuntLevel() {
+    return Env().activities->CurrentHuntLevel();
+}
 inline bool HuntRunning() {
     return Env().activities->HuntRunning();
 }
-inline void HuntStep() {
-    Env().activities->HuntStep();
+inline void HuntUpdate() {
+    Env().activities->HuntUpdate();
 }
 inline void SetupHuntData() {
     Env().activities->SetupHuntData();
-}
-inline void DrawCrystals() {
-    Env().activities->DrawCrystals();
-}
-inline void DrawHuntScore() {
-    Env().activities->DrawHuntScore();
-}
-inline void DrawComputer() {
-    Env().activities->DrawComputer();
-}
-inline void DrawBookSubtitles() {
-    Env().activities->DrawBookSubtitles();
 }
 
 // ---------------------------------------------------------------- sound

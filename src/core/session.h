@@ -90,6 +90,12 @@ struct InputState {
     int ClickY = 0;
     int MouseButtons = 0;
     bool LeftClickHandled = false;
+    // A click on a book or computer button, for the book reader (1 previous
+    // page, 2 next page, 3 close) and the computer terminal (1 previous entry,
+    // 2 next entry, 3 switch off, 4 text on or off); 0 = none. The reader and
+    // the terminal take it and set it back to 0.
+    int BookCommand = 0;
+    int ComputerCommand = 0;
     int ExitEvents = 0;
     char InputLine[256] = {};
     int InputLen = 0;

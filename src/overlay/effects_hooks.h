@@ -1,8 +1,8 @@
-// What the frame draws for the effects and activities of other subsystems, at
-// its places in RenderScene: particles, rain, prints and water effects come
-// from the effects service, the crystals, the computer screen and the book's
-// screen text from the activities (core/environment.h). The room's omni
-// lights are the renderer's own.
+// What the frame draws for the effects of other subsystems, at its places in
+// RenderScene: particles, rain, prints and water effects come from the effects
+// service (core/environment.h). The room's omni lights are the renderer's own;
+// the book, the computer screen and the crystals are drawn by render_book.h,
+// render_computer.h and render_hunt.h from the activities' state.
 #pragma once
 
 #include "core/environment.h"

@@ -6,6 +6,7 @@
 #include "core/run_state.h"
 #include "overlay/effects_hooks.h"
 #include "overlay/pointer.h"
+#include "overlay/render_computer.h"
 #include "overlay/render_label.h"
 #include "overlay/render_scene.h"
 #include "overlay/render_sprites.h"

@@ -10,6 +10,7 @@
 #include "overlay/pointer.h"
 #include "overlay/render_actors.h"
 #include "overlay/render_book.h"
+#include "overlay/render_hunt.h"
 #include "overlay/render_models.h"
 #include "overlay/render_sprites.h"
 #include "overlay/render_text_slots.h"

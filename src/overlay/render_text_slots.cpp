@@ -7,6 +7,7 @@
 #include "core/run_state.h"
 #include "overlay/effects_hooks.h"
 #include "overlay/render_actors.h"
+#include "overlay/render_hunt.h"
 #include "overlay/text_overlay.h"
 #include "platform/engine_binding.h"
 #include "world/speech_slots.h"

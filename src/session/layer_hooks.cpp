@@ -1,5 +1,6 @@
 #include "session/layer_hooks.h"
 
+#include "activities/island_activities.h"
 #include "behaviour/actor_movement.h"
 #include "behaviour/behaviour.h"
 #include "behaviour/behaviour_hooks.h"
@@ -37,6 +38,7 @@ void InstallLayerHooks() {
     BehaviourHooks.FollowReset = FollowAgain;
     InstallConversation();
     InstallSound();
+    InstallActivities();
     Drawing().InstallHooks();
 }
 

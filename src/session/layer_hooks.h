@@ -6,8 +6,8 @@
 namespace kelvo {
 
 // Fills every upward entry: the movement's, the scheduler's, the effects',
-// the free camera's, the cameras', the main loop's, the conversation's and
-// the sound's, then asks the installed drawing (session/frame_drawing.h) for
+// the free camera's, the cameras', the main loop's, the conversation's, the
+// sound's and the activities', then asks the installed drawing (session/frame_drawing.h) for
 // its own. Called once by `Initialize` before the first room is loaded; tests
 // that run the program's own wiring call it too, after installing the
 // program's drawing when they check what the drawing fills.

@@ -118,11 +118,11 @@ void FrameUpdate() {
     UpdateOmniTriggers();
     UpdateLookTargets();
     UpdateVisZones();
-    if (HuntRunning()) HuntStep();
+    if (HuntRunning()) HuntUpdate();
     ConversationLookAt();
     if (!QuitConfirm && MenuMode == 0) {
-        if (BookIsOpen()) BookStep();
-        if (ComputerIsOpen()) ComputerStep();
+        if (BookIsOpen()) BookInput();
+        if (ComputerIsOpen()) ComputerInput();
         AnimateModelsFrame();
         AnimateBkgSprites();
         for (int t = 0; t < LogicTicks; ++t) AnimateModelsTick();

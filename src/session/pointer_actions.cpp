@@ -87,20 +87,22 @@ void PointerActions() {
     if ((MouseButtons & MB_LEFT_HELD) && !LeftClickHandled) {
         LeftClickHandled = true;
         if (IconBar.highlighted != 0) SwitchToCharacter(IconBar.highlighted);
-        CamMod = kCameraButton.Contains(MouseX, MouseY) ? CAMMOD_CAMERA_CLICK : CAMMOD_WORLD_CLICK;
+        // With the book or the computer open a click is for their buttons
+        // alone: the object picked before they opened is not used again (its
+        // scene would open them afresh), nor is the camera switched behind them.
+        if (!book && !computer)
+            CamMod = kCameraButton.Contains(MouseX, MouseY) ? CAMMOD_CAMERA_CLICK : CAMMOD_WORLD_CLICK;
         if (book && bookButton != 0) {
             static const int kBookCommands[4] = {0, 3, 1, 2};
             BookCommand = kBookCommands[bookButton];
         }
         if (computer && computerButton != 0) {
             static const int kComputerCommands[5] = {0, 3, 1, 2, 4};
-            if (computerButton <= 4) {
+            // Buttons 5 to 8 are the category tabs: a new category opens at once.
+            if (computerButton <= 4)
                 ComputerCommand = kComputerCommands[computerButton];
-            } else {
-                const int tab = computerButton - 4;
-                if (tab != ComputerTab) ComputerTabChanged = true;
-                ComputerTab = tab;
-            }
+            else
+                ChooseComputerCategory(computerButton - 4);
         }
     }
 

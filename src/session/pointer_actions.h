@@ -16,13 +16,6 @@ inline constexpr ScreenArea kComputerButtons[8] = {{560, 640, 434, 480}, {0, 63,
                                                    {134, 191, 0, 64},    {0, 117, 434, 480},  {118, 220, 434, 480},
                                                    {221, 321, 434, 480}, {322, 432, 434, 480}};
 
-// Commands handed to the book reader and the computer terminal (0 = none).
-inline int BookCommand = 0;
-inline int ComputerCommand = 0;
-inline int ComputerTab = 1;
-// Set when the computer tab changed and the page is to be opened afresh.
-inline bool ComputerTabChanged = false;
-
 // The button (1-based) of a table under a point, 0 when none.
 int ButtonAt(const ScreenArea* areas, int count, int x, int y);
 

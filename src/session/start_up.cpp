@@ -27,7 +27,7 @@
 #include "platform/engine_binding.h"
 #include "platform/file_access.h"
 #include "session/camera_control.h"
-#include "session/computer_file.h"
+#include "activities/computer_file.h"
 #include "session/frame_drawing.h"
 #include "session/layer_hooks.h"
 #include "session/main_loop.h"
@@ -155,7 +155,7 @@ void InitializeHabi() {
 
     CamMode = 0;
     CloseBook();
-    CloseComputer();
+    ComputerOff();
     MenuMode = 0;
     ResetSceneOverrides();
 

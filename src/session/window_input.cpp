@@ -138,7 +138,7 @@ void TypedLineKey(unsigned char ch) {
                 InputLine[0] = '\0';
                 InputLen = 0;
             } else if (ComputerIsOpen()) {
-                CloseComputer();
+                ComputerOff();
                 if (BookIsOpen()) CloseBook();
             } else if (BookIsOpen()) {
                 CloseBook();
@@ -189,7 +189,7 @@ LRESULT WndProc(HWND window, unsigned message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_CLOSE:
             if (BookIsOpen()) CloseBook();
-            if (ComputerIsOpen()) CloseComputer();
+            if (ComputerIsOpen()) ComputerOff();
             SetCursorVisible(true);
             Quit();
             return 0;

@@ -503,7 +503,7 @@ void VisitRecord(V& v, Group40Record& r) {
 
 template <class V>
 void VisitRecord(V& v, HuntCrystalRecord& r) {
-    v.I(r.Line1, "Line1", Ref::None);
+    v.I(r.Room, "Room", Ref::None);
     v.B(r.Active, "Active");
     v.F(r.X, "X");
     v.F(r.Y, "Y");

@@ -142,13 +142,14 @@ int SpeechFrames(std::string_view text) {
     return std::clamp((blanks + 1) * kSpeechFramesPerWord, kSpeechFramesMin, kSpeechFramesMax);
 }
 
-int WrapSpeech(std::string_view text, std::string lines[C_SPEECHLINEMAX]) {
-    int count = 0;
+std::vector<std::string> WrapColumns(std::string_view text, int columnsMax) {
+    std::vector<std::string> lines;
     std::string line;
     std::string word;
     int columns = 0;
     auto close = [&] {
-        if (count < C_SPEECHLINEMAX) lines[count++] = line;
+        while (!line.empty() && line.back() == ' ') line.pop_back();
+        lines.push_back(line);
         line.clear();
         columns = 0;
     };
@@ -162,7 +163,7 @@ int WrapSpeech(std::string_view text, std::string lines[C_SPEECHLINEMAX]) {
             word += c;
             ++columns;
         }
-        if (columns > C_WRAPCOLUMNS && !line.empty()) {
+        if (columns > columnsMax && !line.empty()) {
             close();
             columns = static_cast<int>(word.size());
         }
@@ -170,8 +171,13 @@ int WrapSpeech(std::string_view text, std::string lines[C_SPEECHLINEMAX]) {
     line += word;
     while (!line.empty() && line.back() == ' ') line.pop_back();
     if (!line.empty()) close();
-    for (int i = 0; i < count; ++i)
-        while (!lines[i].empty() && lines[i].back() == ' ') lines[i].pop_back();
+    return lines;
+}
+
+int WrapSpeech(std::string_view text, std::string lines[C_SPEECHLINEMAX]) {
+    const std::vector<std::string> wrapped = WrapColumns(text, C_WRAPCOLUMNS);
+    const int count = std::min(static_cast<int>(wrapped.size()), C_SPEECHLINEMAX);
+    for (int i = 0; i < count; ++i) lines[i] = wrapped[static_cast<size_t>(i)];
     return count;
 }
 

@@ -89,6 +89,8 @@ int SpeechFrames(std::string_view text);               // (blanks + 1) x 30 with
 // Wraps by columns: a blank counts as a column of its own, and once the count
 // passes 20 the line is closed (a word being built goes on in the next line).
 int WrapSpeech(std::string_view text, std::string lines[C_SPEECHLINEMAX]);
+// The same wrapping for a line of any width and length (the computer's texts).
+std::vector<std::string> WrapColumns(std::string_view text, int columnsMax);
 // Top-left corner of a block of `lines` lines and `width` pixels over a head
 // projected to (headX, headY), kept inside the layout.
 void PlaceSpeechBlock(float headX, float headY, int width, int lines, float& x, float& y);

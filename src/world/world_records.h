@@ -596,7 +596,7 @@ struct TextColorRecord {
 };
 
 struct HuntCrystalRecord {
-    int Line1 = 0;  // purpose unknown; kept for the file
+    int Room = 0;  // the room the crystal is in; 0 = whichever room one is in
     bool Active = false;
     float X = 0.0f;
     float Y = 0.0f;

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "behaviour/picked_object.h"
 #include "camera/character_cameras.h"
 #include "core/conversation_state.h"
 #include "core/environment.h"
@@ -26,8 +27,10 @@ namespace {
 struct OpenActivities : NullActivities {
     bool book = false;
     bool computer = false;
+    int category = 0;  // the last category tab clicked
     bool BookIsOpen() const override { return book; }
     bool ComputerIsOpen() const override { return computer; }
+    void ChooseComputerCategory(int c) override { category = c; }
 };
 
 class PointerClicks : public ::testing::Test {
@@ -53,8 +56,6 @@ protected:
         IconBar = IconBarState{};
         ClearCameraKeys();
         BookCommand = ComputerCommand = 0;
-        ComputerTab = 1;
-        ComputerTabChanged = false;
         Env().activities = &activities;
     }
     void TearDown() override {
@@ -160,29 +161,55 @@ TEST_F(PointerClicks, WithTheBookOpenTheCameraButtonAndTheRightButtonDoNothing) 
     EXPECT_FALSE(MouseLook);
 }
 
+TEST_F(PointerClicks, WithTheBookOrTheComputerOpenAClickLeavesTheObjectPickedBeforeAlone) {
+    // The bench was under the pointer when the book or the computer opened; a
+    // click on their buttons (and one beside them) must not send the followed
+    // character there again, whose scene would open them afresh.
+    struct Case {
+        bool book, computer;
+        int x, y;
+    } const cases[] = {{true, false, 441, 385},
+                       {true, false, 300, 250},
+                       {false, true, 90, 30},
+                       {false, true, 300, 250},
+                       {false, true, 600, 20}};
+    for (const Case& c : cases) {
+        activities.book = c.book;
+        activities.computer = c.computer;
+        PickedObject = bench;
+        Actor[first].WalkStep = 0;
+        Click(c.x, c.y);
+        EXPECT_EQ(Actor[first].WalkStep, 0) << c.x << "," << c.y << (c.book ? " over the book" : " over the computer");
+        EXPECT_EQ(CamMode, 0) << c.x << "," << c.y;
+        MouseButtons &= ~MB_LEFT_HELD;
+        LeftClickHandled = false;
+    }
+    activities.book = activities.computer = false;
+    Click(200, 300);
+    EXPECT_NE(Actor[first].WalkStep, 0) << "with both closed the same click sends the character to the bench";
+}
+
 TEST_F(PointerClicks, ComputerButtonsGiveCommandsAndTabs) {
     activities.computer = true;
     struct Case {
-        int x, y, command, tab;
-        bool changed;
+        int x, y, command, category;
     } const cases[] = {
-        {600, 450, 3, 1, false},  // button 1
-        {30, 30, 1, 1, false},    // button 2
-        {90, 30, 2, 1, false},    // button 3
-        {160, 30, 4, 1, false},   // button 4
-        {50, 450, 0, 1, false},   // button 5: tab 1, already shown
-        {150, 450, 0, 2, true},   // button 6: tab 2
-        {250, 450, 0, 3, true},   // button 7: tab 3
-        {400, 450, 0, 4, true},   // button 8: tab 4
-        {500, 250, 0, 4, false},  // no button
+        {600, 450, 3, 0},  // button 1
+        {30, 30, 1, 0},    // button 2
+        {90, 30, 2, 0},    // button 3
+        {160, 30, 4, 0},   // button 4
+        {50, 450, 0, 1},   // button 5: category 1
+        {150, 450, 0, 2},  // button 6: category 2
+        {250, 450, 0, 3},  // button 7: category 3
+        {400, 450, 0, 4},  // button 8: category 4
+        {500, 250, 0, 0},  // no button
     };
     for (const Case& c : cases) {
         ComputerCommand = 0;
-        ComputerTabChanged = false;
+        activities.category = 0;
         Click(c.x, c.y);
         EXPECT_EQ(ComputerCommand, c.command) << c.x << "," << c.y;
-        EXPECT_EQ(ComputerTab, c.tab) << c.x << "," << c.y;
-        EXPECT_EQ(ComputerTabChanged, c.changed) << c.x << "," << c.y;
+        EXPECT_EQ(activities.category, c.category) << c.x << "," << c.y << ": the tab goes to the terminal at once";
     }
     EXPECT_EQ(BookCommand, 0);
 }

@@ -8,7 +8,7 @@
 #include "core/run_state.h"
 #include "platform/bank.h"
 #include "scratch_dir.h"
-#include "session/computer_file.h"
+#include "activities/computer_file.h"
 
 namespace kelvo {
 namespace {

@@ -16,7 +16,7 @@
 #include "content_writer.h"
 #include "core/run_state.h"
 #include "scratch_dir.h"
-#include "session/computer_file.h"
+#include "activities/computer_file.h"
 
 namespace kelvo {
 namespace {

@@ -106,13 +106,14 @@ constexpr ContractActor kCharacters[] = {{"kelvo", "kelvo"},     {"pibbs", "pibb
                                          {"turtle_1", "turtle"}, {"turtle_2", "turtle"}, {"brun", "brun"}};
 
 constexpr const char* kFiles[] = {
-    "kelvo.bad",  "pibbs.bad",    "rollo.bad",  "grampa.bad",    "dalmo.bad",   "plodderhorn.bad", "brun.bad",
-    "crab.bad",   "bird.bad",     "turtle.bad", "island.boo",    "recipes.boo", "courier@",        "logo.jpg",
-    "island.mid", "fireside.mid", "night.mid",  "bookclose.wav", "door.wav",    "splash.wav",      "sea.wav",
-    "birds.wav",  "fire.wav",     "fridge.wav", "motor.wav",     "plodder.wav", "typing.wav",      "wood1.wav",
-    "wood2.wav",  "wood3.wav",    "tile1.wav",  "tile2.wav",     "tile3.wav",   "carpet1.wav",     "carpet2.wav",
-    "plank1.wav", "plank2.wav",   "plank3.wav", "grass1.wav",    "grass2.wav",  "grass3.wav",      "sand1.wav",
-    "sand2.wav",  "sand3.wav",    "stone1.wav", "stone2.wav",    "wade1.wav",   "wade2.wav"};
+    "kelvo.bad",     "pibbs.bad",   "rollo.bad",   "grampa.bad",  "dalmo.bad",   "plodderhorn.bad", "brun.bad",
+    "crab.bad",      "bird.bad",    "turtle.bad",  "island.boo",  "recipes.boo", "courier@",        "logo.jpg",
+    "guide.boo",     "diary.boo",   "stories.boo", "gazette#",    "island.mid",  "fireside.mid",    "night.mid",
+    "bookclose.wav", "door.wav",    "splash.wav",  "sea.wav",     "birds.wav",   "fire.wav",        "fridge.wav",
+    "motor.wav",     "plodder.wav", "typing.wav",  "wood1.wav",   "wood2.wav",   "wood3.wav",       "tile1.wav",
+    "tile2.wav",     "tile3.wav",   "carpet1.wav", "carpet2.wav", "plank1.wav",  "plank2.wav",      "plank3.wav",
+    "grass1.wav",    "grass2.wav",  "grass3.wav",  "sand1.wav",   "sand2.wav",   "sand3.wav",       "stone1.wav",
+    "stone2.wav",    "wade1.wav",   "wade2.wav"};
 
 constexpr const char* kAnims[] = {"idle", "walk", "talk", "sleeping", "sit",  "read",  "type", "water", "fish", "eat",
                                   "rock", "run",  "beg",  "charge",   "work", "graze", "lie",  "wave",  "snap", "peck"};

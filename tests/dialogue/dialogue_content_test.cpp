@@ -75,14 +75,31 @@ TEST_F(ShippedDialogue, EveryCharacterHasEntriesAndAFallback) {
     }
 }
 
+// The numbers of the scenes the island's world sources define.
+std::set<int> WorldScenes() {
+    const std::filesystem::path path =
+        std::filesystem::path(KELVO_SOURCE_DIR) / "content" / "world" / "life" / "scenes.kws";
+    std::ifstream in(path);
+    std::set<int> scenes;
+    for (std::string line; std::getline(in, line);)
+        if (line.rfind("SceneScript ", 0) == 0) scenes.insert(std::stoi(line.substr(12)));
+    return scenes;
+}
+
 TEST_F(ShippedDialogue, EveryEntryHasPatternsAndSomethingToSay) {
+    const std::set<int> scenes = WorldScenes();
+    ASSERT_FALSE(scenes.empty());
     for (int e = 0; e <= db.LastEntry(); ++e) {
         const DialogueEntry& entry = db.Entries[e];
         EXPECT_GT(entry.PatternCount, 0) << "entry " << e;
-        EXPECT_GT(entry.ReplyCount, 0) << "entry " << e;
-        // The island's scenes and game states are numbered elsewhere; the
-        // dialogue does not depend on them.
-        EXPECT_EQ(entry.Scene, 0) << "entry " << e;
+        // An entry says something, or starts one of the island's scenes (the
+        // crystal hunt, a book handed over), which must be one the world defines.
+        if (entry.Scene != 0)
+            EXPECT_TRUE(scenes.count(entry.Scene)) << "entry " << e << " starts scene " << entry.Scene;
+        else
+            EXPECT_GT(entry.ReplyCount, 0) << "entry " << e;
+        // The island's game states are numbered elsewhere; the dialogue does
+        // not depend on them.
         EXPECT_EQ(entry.GS, 0) << "entry " << e;
         for (int r = 0; r < entry.ReplyCount; ++r) EXPECT_FALSE(db.ReplyLines[entry.Reply[r]].Text.empty());
     }

@@ -38,6 +38,9 @@ struct RecordingSound : NullSound {
 
 struct RecordingActivities : NullActivities {
     void OpenBook(int index) override { calls.push_back("book " + std::to_string(index)); }
+    void ShowComputerScreen(int screen) override { calls.push_back("computer screen " + std::to_string(screen)); }
+    int CurrentHuntLevel() const override { return 3; }
+    void StartHunt(int level) override { calls.push_back("hunt at level " + std::to_string(level)); }
 };
 
 class Services : public ScriptWorld {
@@ -59,11 +62,13 @@ TEST_F(Services, SceneInstructionsReachTheInstalledServices) {
     calls.clear();
     ASSERT_NE(RunScene(kServices, 0), 0);
     Frames(6);
-    ASSERT_EQ(calls.size(), 4u);
+    ASSERT_EQ(calls.size(), 6u);
     EXPECT_EQ(calls[0], "carry light on");
     EXPECT_THAT(calls[1], ::testing::EndsWith(" at 10,20,30"));
     EXPECT_EQ(calls[2], "book 1") << "the book is named by its file, record 1";
-    EXPECT_EQ(calls[3], "sound bell.wav 70")
+    EXPECT_EQ(calls[3], "computer screen 2") << "effect 5 switches the computer on at its second screen";
+    EXPECT_EQ(calls[4], "hunt at level 3") << "effect 7 starts the hunt at the level the earlier hunts left";
+    EXPECT_EQ(calls[5], "sound bell.wav 70")
         << "a scene's room sound, at the effects level, from nowhere in particular";
 }
 

@@ -2,6 +2,9 @@
 // fresh as values instead of clearing fields one by one.
 #pragma once
 
+#include "activities/book_reader.h"
+#include "activities/computer_terminal.h"
+#include "activities/crystal_hunt.h"
 #include "behaviour/actor_run_state.h"
 #include "behaviour/picked_object.h"
 #include "behaviour/script_state.h"
@@ -22,7 +25,7 @@ namespace kelvo::test {
 // A fresh world (every table with its zero slot only), session, loaded room,
 // set of cameras, speech, running scripts, characters' walks and actions,
 // pointer pick, time-variable refresh, drawing memory, dialogue, variables,
-// conversation and sound.
+// conversation, sound, and the book reader, computer terminal and hunt.
 inline void StartFresh() {
     TheWorld = World{};
     TheSession = Session{};
@@ -38,6 +41,9 @@ inline void StartFresh() {
     TheVariables = VariableTable{};
     TheConversation = ConversationRun{};
     TheSound = SoundState{};
+    TheBook = BookState{};
+    TheComputer = ComputerState{};
+    TheHunt = HuntState{};
 }
 
 }  // namespace kelvo::test

@@ -1,4 +1,4 @@
-#include "session/computer_file.h"
+#include "activities/computer_file.h"
 
 #include <algorithm>
 #include <cstdio>
