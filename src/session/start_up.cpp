@@ -21,6 +21,7 @@
 #include "host/message_box.h"
 #include "host/process.h"
 #include "host/random.h"
+#include "host/sound_driver.h"
 #include "host/window.h"
 #include "platform/audio.h"
 #include "platform/bank.h"
@@ -100,6 +101,7 @@ void InitializeHabi() {
 
     StartSoundCapture();
     QA_Init(MainWindow, Config.SoundDevice);
+    if (DebugMode && win::SoundPlaysSilently()) LogText("No sound device: the island plays silently\n");
 
     FollowObject = TourSavedObject = StartObject;
     FollowActor = ActorIndexOf(FollowObject);

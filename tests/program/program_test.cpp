@@ -100,6 +100,19 @@ TEST_F(Program, DebugWordWritesTheDiagnosticFiles) {
     EXPECT_NE(tron.find("Session Finished. Playing Time: 0 mins"), std::string::npos);
 }
 
+// SDL tries ALSA for a sound device; on a machine without a sound card ALSA's
+// library used to print a dozen configuration errors on the terminal. They
+// stay off it, and the log says once that the island plays silently.
+TEST_F(Program, NoSoundDeviceLeavesTheTerminalQuiet) {
+    const auto r = Run({{"SDL_AUDIODRIVER", "alsa"}}, {"debug"});
+    ASSERT_EQ(r.exitCode, 0) << r.errors;
+    EXPECT_EQ(r.errors.find("ALSA lib"), std::string::npos) << r.errors;
+    const std::string log = dir.Read("log.txt");
+    const size_t said = log.find("the island plays silently");
+    if (said == std::string::npos) GTEST_SKIP() << "this machine has a sound device";
+    EXPECT_EQ(log.find("the island plays silently", said + 1), std::string::npos) << log;
+}
+
 TEST_F(Program, MissingBankIsReportedAndNothingStarts) {
     fs::remove(dir.path() / "kelvo.bnk");
     const auto r = Run({});
