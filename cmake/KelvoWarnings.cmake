@@ -1,5 +1,8 @@
 # Warnings and sanitizers applied to every target of the project.
 add_compile_options(-Wall -Wextra)
+# Line tables are enough for the stack traces of an optimised build, and full
+# debug information costs about a third of its compile time. Debug keeps -g.
+add_compile_options($<$<CONFIG:RelWithDebInfo>:-g1>)
 if(KELVO_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)

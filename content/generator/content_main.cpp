@@ -6,8 +6,10 @@
 #include <vector>
 
 #include "content_writer.h"
+#include "tool_version.h"
 
 int main(int argc, char** argv) {
+    if (kelvo::tools::AnsweredVersion(argc, argv, "kelvo-content")) return 0;
     const std::vector<std::string> args(argv + 1, argv + argc);
     if (args.empty() || args[0] == "--help" || args.size() > 3 || (args.size() >= 2 && args[1] != "--life") ||
         args.size() == 2) {

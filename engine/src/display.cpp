@@ -2,6 +2,7 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 
 #include "display_state.h"
@@ -158,6 +159,8 @@ QX_EXPORT int QX_Init(int width, int height) {
     display.drawableHeight = height;
     display.frameDrawn = false;
     if (display.window && !MakeContext(width, height)) return 0;
+    const char* driver = SDL_GetCurrentVideoDriver();
+    display.offscreen = driver && std::strcmp(driver, "offscreen") == 0;
     display.initialised = true;
     return 1;
 }
@@ -197,6 +200,10 @@ QX_EXPORT void QX_PageFlip(void* window) {
     WritePendingCapture();
     SDL_Window* target = window ? static_cast<SDL_Window*>(window) : display.window;
     SDL_GL_SwapWindow(target);
+    // Off screen a swap presents nothing, and Mesa keeps every frame's
+    // commands and the buffers they use until something waits for them:
+    // about 2 MB a frame, gigabytes in an hour. Waiting here retires the frame.
+    if (display.offscreen) glFinish();
     display.frameDrawn = false;
     display.depthClear = false;
     RefreshDrawableSize();

@@ -26,6 +26,7 @@ struct Display {
     // QX_ClearRGB cleared depth and nothing has written depth since, so the
     // scene need not clear it again (a whole-screen pass on a software rasteriser).
     bool depthClear = false;
+    bool offscreen = false;  // the window is SDL's offscreen driver's: a swap shows nothing
 };
 
 Display& CurrentDisplay();

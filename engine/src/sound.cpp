@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "alsa_quiet.h"
 #include "audio_state.h"
 #include "engine_log.h"
 #include "qx/qx.h"
@@ -121,6 +122,7 @@ QX_EXPORT int QA_Init(void* window, int device) {
         g_audio.mixer.SetStream(&g_audio.music);
         return 1;
     }
+    QuietAlsaErrors();
     if (!g_audio.subsystem && !g_audio.dummyInit) g_audio.subsystem = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
     if (g_audio.subsystem) g_audio.device = OpenDevice(device);
     if (!g_audio.device) {

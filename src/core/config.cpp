@@ -74,4 +74,10 @@ Settings ParseConfig(std::FILE* file) {
     return settings;
 }
 
+bool ShowableWindowSize(int width, int height) {
+    if (width == 0 && height == 0) return true;
+    const auto side = [](int v) { return v >= kSmallestWindowSide && v <= kLargestWindowSide; };
+    return side(width) && side(height);
+}
+
 }  // namespace kelvo

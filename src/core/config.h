@@ -30,4 +30,11 @@ inline int SpeechLineHeight = 0;  // 20
 // Parses an open configuration file into settings (every setting starts at 0).
 Settings ParseConfig(std::FILE* file);
 
+// The window sizes a screen can show: each side from 64 to 16384 pixels (no
+// display or GL driver goes beyond; SDL refuses a larger window). A size of
+// 0 x 0 means none was given.
+constexpr int kSmallestWindowSide = 64;
+constexpr int kLargestWindowSide = 16384;
+bool ShowableWindowSize(int width, int height);
+
 }  // namespace kelvo

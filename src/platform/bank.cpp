@@ -123,6 +123,7 @@ void BankOpen(Bank& bank, const char* fileName) {
     bank.LastTempName.clear();
     bank.LastTempSerial = 0;
     bank.Directory.clear();
+    bank.Damage.clear();
     bank.FileName = fileName ? fileName : "";
     if (!fileName) return;
 
@@ -134,8 +135,9 @@ void BankOpen(Bank& bank, const char* fileName) {
     // record and ends the list after it.
     unsigned char raw[kBankHeaderSize];
     std::uint64_t position = 0;
+    size_t got = 0;
     while (::fseeko(file, static_cast<off_t>(position), SEEK_SET) == 0 &&
-           std::fread(raw, 1, sizeof raw, file) == sizeof raw) {
+           (got = std::fread(raw, 1, sizeof raw, file)) == sizeof raw) {
         BankHeader header;
         header.Size = ReadLittleEndian32(raw);
         header.DataOffset = ReadLittleEndian32(raw + 4);
@@ -144,7 +146,25 @@ void BankOpen(Bank& bank, const char* fileName) {
         bank.Directory.push_back(header);
         position += kBankHeaderSize + static_cast<std::uint64_t>(header.Size);
     }
+    struct stat info {};
+    const std::uint64_t fileSize = ::fstat(::fileno(file), &info) == 0 ? static_cast<std::uint64_t>(info.st_size) : 0;
     std::fclose(file);
+    char where[256];
+    if (!bank.Directory.empty() && position > fileSize) {
+        const BankHeader& last = bank.Directory.back();
+        std::string name = last.Name;  // the name may be as damaged as the rest
+        for (char& c : name)
+            if (c < 32 || c > 126) c = '?';
+        std::snprintf(where, sizeof where,
+                      "the record \"%s\" needs %llu bytes from byte %llu, the file ends at byte %llu", name.c_str(),
+                      static_cast<unsigned long long>(last.Size), static_cast<unsigned long long>(position - last.Size),
+                      static_cast<unsigned long long>(fileSize));
+        bank.Damage = where;
+    } else if (got > 0 && got < sizeof raw) {
+        std::snprintf(where, sizeof where, "a record header at byte %llu is cut short after %zu of %d bytes",
+                      static_cast<unsigned long long>(position), got, kBankHeaderSize);
+        bank.Damage = where;
+    }
     bank.EntryCount = static_cast<int>(bank.Directory.size());
 }
 

@@ -34,13 +34,17 @@ struct Bank {
     std::string LastTempName;          // the temporary file that extraction wrote
     std::uint64_t LastTempSerial = 0;  // write serial of that temporary file
     std::vector<BankHeader> Directory;
+    // Empty for a sound bank; otherwise where the file is damaged: a record
+    // whose data runs past the end of the file, or a record header cut short.
+    std::string Damage;
 };
 
 extern Bank FirstBank;   // "kelvo.bnk"
 extern Bank SecondBank;  // "kelvo2.bnk", empty when absent
 
 // Reads the directory of fileName into bank. A file that cannot be opened
-// leaves the bank empty.
+// leaves the bank empty. A damaged file keeps the records read up to the
+// damage and says where it is in bank.Damage.
 void BankOpen(Bank& bank, const char* fileName);
 
 // 1 when a loose file of that name exists in the current directory, else 2

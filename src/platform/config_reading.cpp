@@ -24,6 +24,12 @@ bool ReadConfig() {
 
     ScreenW = Config.Width;
     ScreenH = Config.Height;
+    if (!ShowableWindowSize(ScreenW, ScreenH)) {
+        std::fprintf(stderr, "kelvo: config.ini asks for a %d x %d window, which no screen can show; using 640 x 480\n",
+                     ScreenW, ScreenH);
+        ScreenW = 640;
+        ScreenH = 480;
+    }
     MenuLineHeight = 24;
     SpeechLineHeight = 20;
     return true;

@@ -21,6 +21,7 @@
 #include "host/message_box.h"
 #include "host/process.h"
 #include "host/random.h"
+#include "host/sound_driver.h"
 #include "host/window.h"
 #include "platform/audio.h"
 #include "platform/bank.h"
@@ -49,6 +50,7 @@ namespace {
 
 [[noreturn]] void FailStart(const char* text, const char* caption) {
     win::MessageBox(text, caption);
+    DeleteTempFiles();  // what was extracted before the failure goes too
     if (Engine.QX_Exit) QX_Exit();
     win::DestroyWindow(MainWindow);
     win::ExitProcess(kExitStartFailed);
@@ -100,6 +102,7 @@ void InitializeHabi() {
 
     StartSoundCapture();
     QA_Init(MainWindow, Config.SoundDevice);
+    if (DebugMode && win::SoundPlaysSilently()) LogText("No sound device: the island plays silently\n");
 
     FollowObject = TourSavedObject = StartObject;
     FollowActor = ActorIndexOf(FollowObject);
@@ -195,6 +198,13 @@ void Initialize() {
         if (std::FILE* probe = std::fopen("kelvo2.bnk", "rb")) {
             std::fclose(probe);
             BankOpen(SecondBank, kSecondBankFile);
+        }
+        // Nothing is taken from a damaged bank: its last records would be
+        // half-read content.
+        for (const Bank* bank : {&FirstBank, &SecondBank}) {
+            if (bank->Damage.empty()) continue;
+            const std::string text = bank->FileName + " is damaged: " + bank->Damage;
+            FailStart(text.c_str(), "Warning");
         }
     } else if (chdir("data") != 0) {
         std::fprintf(stderr, "kelvo: cannot enter the folder \"data\"\n");

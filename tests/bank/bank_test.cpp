@@ -34,6 +34,7 @@ TEST_F(BankTest, OpenReadsEveryRecordInFileOrder) {
     EXPECT_STREQ(FirstBank.Directory[2].Name, "Logo.JPG");
     EXPECT_EQ(FirstBank.Directory[2].Size, 1000u);
     EXPECT_EQ(FirstBank.Directory[2].DataOffset, 76u + 4 + 76 + 76);
+    EXPECT_EQ(FirstBank.Damage, "");
 }
 
 TEST_F(BankTest, MissingOrUnreadableBankIsEmpty) {
@@ -58,7 +59,7 @@ TEST_F(BankTest, ReopenForgetsTheOldDirectoryAndLastExtraction) {
     EXPECT_EQ(BankFind(FirstBank, "a.wav"), 0);
 }
 
-TEST_F(BankTest, CutShortLastRecordIsListedAndExtractsTheBytesPresent) {
+TEST_F(BankTest, CutShortLastRecordIsListedAsDamageAndExtractsTheBytesPresent) {
     std::string bytes = Record(0, "one.val", "11111");
     std::string cut = Record(bytes.size(), "two.val", "2222222222");
     bytes += cut.substr(0, cut.size() - 6);  // header complete, 4 of 10 data bytes
@@ -67,16 +68,22 @@ TEST_F(BankTest, CutShortLastRecordIsListedAndExtractsTheBytesPresent) {
     BankOpen(FirstBank, "kelvo.bnk");
     ASSERT_EQ(FirstBank.EntryCount, 2);
     EXPECT_EQ(FirstBank.Directory[1].Size, 10u);
+    EXPECT_EQ(FirstBank.Damage, "the record \"two.val\" needs 10 bytes from byte 157, the file ends at byte 161");
     EXPECT_EQ(std::string(BankExtract(FirstBank, "two.val")), "FB$$$$$$.val");
     EXPECT_EQ(dir_.Read("FB$$$$$$.val"), "2222");
 }
 
-TEST_F(BankTest, PartialHeaderAtTheEndIsNotCounted) {
+TEST_F(BankTest, PartialHeaderAtTheEndIsNotCountedAndNamedAsDamage) {
     std::string bytes = Record(0, "one.val", "1");
     bytes += RecordHeader(1, 200, "two.val").substr(0, 40);
     dir_.Write("kelvo.bnk", bytes);
     BankOpen(FirstBank, "kelvo.bnk");
     EXPECT_EQ(FirstBank.EntryCount, 1);
+    EXPECT_EQ(FirstBank.Damage, "a record header at byte 77 is cut short after 40 of 76 bytes");
+    // Reopening a sound bank forgets the damage.
+    dir_.Write("kelvo.bnk", Record(0, "one.val", "1"));
+    BankOpen(FirstBank, "kelvo.bnk");
+    EXPECT_EQ(FirstBank.Damage, "");
 }
 
 TEST_F(BankTest, HugeSizeInTheMiddleEndsTheDirectory) {
@@ -88,6 +95,7 @@ TEST_F(BankTest, HugeSizeInTheMiddleEndsTheDirectory) {
     BankOpen(FirstBank, "kelvo.bnk");
     ASSERT_EQ(FirstBank.EntryCount, 2);
     EXPECT_STREQ(FirstBank.Directory[1].Name, "huge.val");
+    EXPECT_EQ(FirstBank.Damage.rfind("the record \"huge.val\" needs 4294967280 bytes from byte 153,", 0), 0u);
     // The data that exists is copied, nothing more (and no 4 GiB buffer).
     EXPECT_EQ(std::string(BankExtract(FirstBank, "huge.val")), "FB$$$$$$.val");
     EXPECT_EQ(dir_.Read("FB$$$$$$.val").substr(0, 2), "hh");

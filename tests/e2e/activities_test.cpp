@@ -107,7 +107,9 @@ protected:
             {"KELVO_SEED", "7"},          {"KELVO_INPUT", "input.txt"},
             {"KELVO_FRAMES", frames},  // a stop for a run the script fails to end
         };
-        return test::RunProgram(KELVO_BINARY_DIR "/bin/kelvo", {"debug"}, env, dir.path());
+        // Thousands of frames drawn in software: about 85 s on a quiet machine,
+        // more under the sanitizers or beside other tests.
+        return test::RunProgram(KELVO_BINARY_DIR "/bin/kelvo", {"debug"}, env, dir.path(), std::chrono::seconds(280));
     }
 
     test::Picture Shot(const char* name) const {

@@ -595,3 +595,39 @@ TEST_F(SceneRendering, APartInViewDrawsWhileItsObjectReachesFarOutside) {
     EXPECT_GT(Count(0, 0, 640, 480, IsRed), 60 * 60);
     EXPECT_EQ(Count(0, 0, 640, 480, IsGreen), 0);
 }
+
+// Resident memory of this process in KB.
+long ResidentKb() {
+    std::FILE* status = std::fopen("/proc/self/status", "r");
+    if (!status) return -1;
+    char line[256];
+    long kb = -1;
+    while (std::fgets(line, sizeof line, status))
+        if (std::sscanf(line, "VmRSS: %ld kB", &kb) == 1) break;
+    std::fclose(status);
+    return kb;
+}
+
+// A screen saver draws for hours: frame after frame of the same scene must not
+// add to the memory, also off screen where a swap presents nothing and the
+// driver would otherwise keep every frame's commands.
+TEST_F(SceneRendering, MemoryStaysFlatOverThousandsOfFrames) {
+    if (ResidentKb() < 0) GTEST_SKIP() << "no /proc/self/status";
+    LoadBox(1000, "red");
+    QX_SetCamera(0, 0, 20, 0, kHeadingMinusZ);
+    long atFrame500 = 0;
+    for (int frame = 1; frame <= 2000; ++frame) {
+        QX_ClearRGB(0.2f, 0.3f, 0.4f);
+        QX_ClearObjects();
+        for (int i = 0; i < 20; ++i)
+            QX_AddObject(1000, static_cast<float>(i % 5) * 3 - 6, static_cast<float>(i / 5) * 3 - 6, 0, 0,
+                         static_cast<float>(frame) * 0.01f, 0, 1);
+        QX_DrawText(0, 20, 20, 1, 1, "frame");
+        QX_DrawObjects();
+        QX_PageFlip(window_);
+        if (frame == 500) atFrame500 = ResidentKb();
+    }
+    const long atFrame2000 = ResidentKb();
+    EXPECT_LT(atFrame2000, atFrame500 + atFrame500 / 10)
+        << "resident memory grew from " << atFrame500 << " KB at frame 500 to " << atFrame2000 << " KB at frame 2000";
+}

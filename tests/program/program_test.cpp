@@ -100,6 +100,19 @@ TEST_F(Program, DebugWordWritesTheDiagnosticFiles) {
     EXPECT_NE(tron.find("Session Finished. Playing Time: 0 mins"), std::string::npos);
 }
 
+// SDL tries ALSA for a sound device; on a machine without a sound card ALSA's
+// library used to print a dozen configuration errors on the terminal. They
+// stay off it, and the log says once that the island plays silently.
+TEST_F(Program, NoSoundDeviceLeavesTheTerminalQuiet) {
+    const auto r = Run({{"SDL_AUDIODRIVER", "alsa"}}, {"debug"});
+    ASSERT_EQ(r.exitCode, 0) << r.errors;
+    EXPECT_EQ(r.errors.find("ALSA lib"), std::string::npos) << r.errors;
+    const std::string log = dir.Read("log.txt");
+    const size_t said = log.find("the island plays silently");
+    if (said == std::string::npos) GTEST_SKIP() << "this machine has a sound device";
+    EXPECT_EQ(log.find("the island plays silently", said + 1), std::string::npos) << log;
+}
+
 TEST_F(Program, MissingBankIsReportedAndNothingStarts) {
     fs::remove(dir.path() / "kelvo.bnk");
     const auto r = Run({});
@@ -168,15 +181,28 @@ TEST_F(Program, BadInputFilesEndWithAClearMessageNotACrash) {
         const char* file;
         std::string bytes;
         int exitCode;
+        std::string message;
     };
-    // A bank whose first record claims 4 GB: the directory ends there.
+    // A bank whose first record claims 4 GB.
     std::string hugeRecord(76, '\0');
     hugeRecord[0] = hugeRecord[1] = hugeRecord[2] = hugeRecord[3] = '\xff';
     hugeRecord.replace(8, 8, "game.aip");
+    // The demo bank cut short in the middle, as an interrupted copy leaves it.
+    std::string bank;
+    {
+        std::ifstream in(kGame / "kelvo.bnk", std::ios::binary);
+        bank.assign(std::istreambuf_iterator<char>(in), {});
+    }
     const Case cases[] = {
-        {"config.ini", noise, 0},                           // unreadable settings: 640 x 480 and carry on
-        {"config.ini", "", 0},    {"kelvo.bnk", noise, 1},  // nothing usable in the bank: no dialogue file
-        {"kelvo.bnk", "", 1},     {"kelvo.bnk", hugeRecord, 1},
+        {"config.ini", noise, 0, ""},  // unreadable settings: 640 x 480 and carry on
+        {"config.ini", "", 0, ""},
+        {"kelvo.bnk", noise, 1, "kelvo.bnk is damaged: the record \""},
+        {"kelvo.bnk", "", 1, "Can't locate kelvo.dog"},  // a bank with nothing in it
+        {"kelvo.bnk", hugeRecord, 1,
+         "kelvo.bnk is damaged: the record \"game.aip\" needs 4294967295 bytes from byte 76, the file ends at byte 76"},
+        {"kelvo.bnk", bank.substr(0, bank.size() / 2), 1, "kelvo.bnk is damaged: the record \""},
+        {"kelvo.bnk", bank + std::string(30, 'x'), 1,
+         "kelvo.bnk is damaged: a record header at byte " + std::to_string(bank.size()) + " is cut short after 30"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.file) + " of " + std::to_string(c.bytes.size()) + " bytes");
@@ -186,9 +212,8 @@ TEST_F(Program, BadInputFilesEndWithAClearMessageNotACrash) {
         const auto r = Run({});
         EXPECT_EQ(r.signal, 0) << r.errors;
         EXPECT_EQ(r.exitCode, c.exitCode) << r.errors;
-        if (c.exitCode == 1) {
-            EXPECT_NE(r.errors.find("Can't locate kelvo.dog"), std::string::npos) << r.errors;
-        }
+        EXPECT_NE(r.errors.find(c.message), std::string::npos) << r.errors;
+        EXPECT_TRUE(NoTemporaryFilesLeft());
     }
 }
 

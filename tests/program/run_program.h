@@ -93,9 +93,10 @@ private:
 };
 
 inline ProgramResult RunProgram(const std::string& program, const std::vector<std::string>& args,
-                                const std::map<std::string, std::string>& env, const std::filesystem::path& dir) {
+                                const std::map<std::string, std::string>& env, const std::filesystem::path& dir,
+                                std::chrono::seconds limit = std::chrono::seconds(120)) {
     ProgramRun run(program, args, env, dir);
-    return run.Wait();
+    return run.Wait(limit);
 }
 
 }  // namespace kelvo::test

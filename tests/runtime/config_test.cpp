@@ -113,5 +113,27 @@ TEST(Config, ReadConfigAppliesScreenSizeAndReportsAMissingFile) {
     EXPECT_EQ(ScreenW, 0);  // no size: the first engine start fails and falls back to 640 x 480
 }
 
+// A size no screen can show (a minus sign is skipped, a huge number stays at
+// the largest readable one) falls back to 640 x 480 before any window exists.
+TEST(Config, ASizeNoScreenCanShowFallsBackTo640x480) {
+    test::BindHeadlessEngine();
+    test::ScratchDir dir;
+    struct Case {
+        const char* text;
+        int width, height;
+    };
+    const Case cases[] = {
+        {"VW = -5\r\nVH = 99999999999\r\n", 640, 480}, {"VW = 1920\r\nVH = 1080\r\n", 1920, 1080},
+        {"VW = 16384\r\nVH = 64\r\n", 16384, 64},      {"VW = 16385\r\nVH = 600\r\n", 640, 480},
+        {"VW = 800\r\nVH = 63\r\n", 640, 480},         {"VW = 800\r\n", 640, 480},
+    };
+    for (const Case& c : cases) {
+        dir.Write("config.ini", c.text);
+        ASSERT_TRUE(ReadConfig());
+        EXPECT_EQ(ScreenW, c.width) << c.text;
+        EXPECT_EQ(ScreenH, c.height) << c.text;
+    }
+}
+
 }  // namespace
 }  // namespace kelvo

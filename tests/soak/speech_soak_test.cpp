@@ -1,6 +1,7 @@
 // An hour of the demo island with every line the characters say printed:
 // nothing shown may still carry a variable's name ("_NAME", "_DOING", ...),
-// whatever the activity texts and the replies put into the lines.
+// whatever the activity texts and the replies put into the lines. The run
+// leaves none of the bank's temporary files behind.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -49,6 +50,8 @@ TEST(SpeechSoak, NoVariableNameIsEverShown) {
         EXPECT_GT(lines, 0) << "the characters say something in an hour from " << start;
         EXPECT_NE(text.find("\"lines_said\": "), std::string::npos);
     }
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+        EXPECT_NE(entry.path().filename().string().rfind("FB$$$$$$.", 0), 0u) << "left behind: " << entry.path();
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 
 #include "core/file_replace.h"
 #include "platform/bank.h"
+#include "tool_version.h"
 
 namespace {
 
@@ -191,6 +192,7 @@ int Extract(const std::vector<std::string>& args) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (kelvo::tools::AnsweredVersion(argc, argv, "kelvo-bank")) return 0;
     std::vector<std::string> words(argv + 1, argv + argc);
     if (words.empty()) {
         std::fputs(kGeneralUsage, stderr);

@@ -11,6 +11,7 @@
 #include "core/config.h"
 #include "core/config_writer.h"
 #include "core/file_replace.h"
+#include "tool_version.h"
 
 namespace {
 
@@ -71,6 +72,7 @@ void DesktopSize(int& width, int& height) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (kelvo::tools::AnsweredVersion(argc, argv, "kelvo-config")) return 0;
     using kelvo::Settings;
     Settings settings = kelvo::DefaultSettings();
     std::string output = "config.ini";

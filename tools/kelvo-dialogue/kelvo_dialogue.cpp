@@ -25,6 +25,7 @@
 #include "core/file_replace.h"
 #include "dialogue_driver.h"
 #include "dialogue_lint.h"
+#include "tool_version.h"
 
 namespace {
 
@@ -342,6 +343,7 @@ int Convert(Converter convert, const std::string& in, const std::string& out) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (kelvo::tools::AnsweredVersion(argc, argv, "kelvo-dialogue")) return 0;
     const std::string command = argc > 1 ? argv[1] : "";
     if (command == "--help" || command == "-h" || command == "help") {
         std::fputs(kUsage, stdout);

@@ -14,6 +14,7 @@
 #include "platform/saved_state.h"
 #include "world/game_data.h"
 #include "world/world_records.h"
+#include "tool_version.h"
 
 namespace kelvo {
 namespace {
@@ -138,5 +139,6 @@ int Run(int argc, char** argv) {
 }  // namespace kelvo
 
 int main(int argc, char** argv) {
+    if (kelvo::tools::AnsweredVersion(argc, argv, "kelvo-save")) return 0;
     return kelvo::Run(argc, argv);
 }

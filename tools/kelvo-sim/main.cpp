@@ -6,8 +6,10 @@
 
 #include "sim_options.h"
 #include "sim_run.h"
+#include "tool_version.h"
 
 int main(int argc, char** argv) {
+    if (kelvo::tools::AnsweredVersion(argc, argv, "kelvo-sim")) return 0;
     const std::vector<std::string> args(argv + 1, argv + argc);
     kelvo::sim::SimOptions options;
     std::string error;

@@ -15,6 +15,7 @@
 #include "host/clock.h"
 #include "host/process.h"
 #include "platform/engine_binding.h"
+#include "platform/file_access.h"
 #include "session/main_loop.h"
 #include "session/start_up.h"
 #include "sim_report.h"
@@ -125,6 +126,11 @@ void SimPass() {
 
 int RunSim(const SimOptions& options, std::FILE* out, std::FILE* err) {
     if (const int status = StartSimWorld(options, err); status != 0) return status;
+    // The bank's temporary files go with the run, however it ends, as they do
+    // at the end of a session of the program.
+    struct TempFilesRemover {
+        ~TempFilesRemover() { DeleteTempFiles(); }
+    } removeTempFiles;
 
     for (const WalkOrder& walk : options.walks) {
         const int a = FindActor(walk.actor);

@@ -16,6 +16,7 @@
 #include "host/window.h"
 #include "orbit_view.h"
 #include "qx/qx.h"
+#include "tool_version.h"
 
 namespace {
 
@@ -31,12 +32,16 @@ struct Options {
     bool list = false;
     const char* shot = nullptr;
     int frames = 1;
+    bool help = false;
 };
 
 bool ParseOptions(int argc, char** argv, Options& options) {
     for (int i = 1; i < argc; ++i) {
         const std::string word = argv[i];
-        if (word == "--list") {
+        if (word == "--help" || word == "-h") {
+            options.help = true;
+            return true;
+        } else if (word == "--list") {
             options.list = true;
         } else if (word == "--shot" && i + 1 < argc) {
             options.shot = argv[++i];
@@ -56,8 +61,15 @@ bool ParseOptions(int argc, char** argv, Options& options) {
     return options.object != nullptr;
 }
 
+constexpr const char* kUsage =
+    "usage: kelvo-view FILE.3dx [ANIMFILE] [--list | --shot FILE.png [--frames N]]\n"
+    "Shows a mesh (and an animation of it) in a window: drag or use the arrow keys to turn it.\n"
+    "  --list             print the mesh's nodes, materials and animations, open no window\n"
+    "  --shot FILE.png    draw N frames (default 1) off screen and write the last one\n"
+    "  --version          print the version\n";
+
 int Usage() {
-    std::fputs("usage: kelvo-view FILE.3dx [ANIMFILE] [--list | --shot FILE.png [--frames N]]\n", stderr);
+    std::fputs(kUsage, stderr);
     return 2;
 }
 
@@ -185,7 +197,12 @@ int Run(const Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (kelvo::tools::AnsweredVersion(argc, argv, "kelvo-view")) return 0;
     Options options;
     if (!ParseOptions(argc, argv, options) || (options.list && options.shot)) return Usage();
+    if (options.help) {
+        std::fputs(kUsage, stdout);
+        return 0;
+    }
     return Run(options);
 }
