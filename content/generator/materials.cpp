@@ -141,6 +141,7 @@ const std::map<std::string, Look>& Catalogue() {
         m["craft_02"] = {{0.90f, 0.45f, 0.20f, 1}, {}};
         // Effects and props.
         m["shadow_01"] = {kWhite, Spr(Sprite::Shadow, kWhite)};
+        m["print_01"] = {kWhite, Spr(Sprite::Shadow, kWhite)};
         m["fx_04"] = {kWhite, Spr(Sprite::Spark, {1.0f, 0.95f, 0.6f, 1})};
         m["fx_07"] = {kWhite, Spr(Sprite::Spark, {0.5f, 0.7f, 1.0f, 1})};
         m["fx_11"] = {kWhite, Spr(Sprite::SoftDot, {0.9f, 0.95f, 1.0f, 1})};
