@@ -172,6 +172,8 @@ const std::map<std::string, Look>& Catalogue() {
         m["light_01"] = {kWhite, Spr(Sprite::SoftDot, {1.0f, 0.35f, 0.35f, 1})};
         m["light_02"] = {kWhite, Spr(Sprite::SoftDot, {0.35f, 0.55f, 1.0f, 1})};
         m["light_03"] = {kWhite, Spr(Sprite::SoftDot, {1.0f, 1.0f, 0.9f, 1})};
+        // A lit window seen from outside in the evening.
+        m["glow_01"] = {kWhite, Spr(Sprite::SoftDot, {1.0f, 0.78f, 0.42f, 1})};
         // Overlay.
         // The shadow font must have the same glyph widths as the main font
         // (the engine measures advances from the atlas), or shadowed text

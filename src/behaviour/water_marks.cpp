@@ -195,6 +195,7 @@ void MoveWaterMarks(int actindex) {
                 s.Spin += s.SpinStep;
                 if (s.Y >= s.Surface) {
                     s.State = SPLASH_RING;
+                    s.Y = box ? box->EffectHeight - 0.01f : s.Surface;
                     s.Size = 0.1f;
                     s.Growth = 0.05f;
                     s.MaxSize = static_cast<float>(Rnd(5) + 25) * 0.1f;
