@@ -45,8 +45,8 @@ bool BuildProp(const std::string& file, GlbWriter& out) {
         const int material = m("print_01");
         mesh.Quad(material, {-2.2f + lean, -0.05f, 0.5f}, {2.2f + lean, -0.05f, 0.5f}, {2.2f + lean, -0.05f, 7.0f},
                   {-2.2f + lean, -0.05f, 7.0f}, kUp, 6.5f);
-        mesh.Quad(material, {-1.8f, -0.05f, -5.0f}, {1.8f, -0.05f, -5.0f}, {1.8f, -0.05f, 0.0f},
-                  {-1.8f, -0.05f, 0.0f}, kUp, 5.0f);
+        mesh.Quad(material, {-1.8f, -0.05f, -5.0f}, {1.8f, -0.05f, -5.0f}, {1.8f, -0.05f, 0.0f}, {-1.8f, -0.05f, 0.0f},
+                  kUp, 5.0f);
     } else if (file == "rain_01.3df") {
         // Streaks scattered through a box round the origin (the program places it round the view).
         Mesh& mesh = out.MeshOf(out.AddNode("rain"));
@@ -57,9 +57,9 @@ bool BuildProp(const std::string& file, GlbWriter& out) {
             return static_cast<float>(seed >> 8) / static_cast<float>(1u << 24);
         };
         // The program keeps 64 of these boxes falling round the viewer.
-        for (int i = 0; i < 14; ++i) {
+        for (int i = 0; i < 24; ++i) {
             const Vec3 at{next() * 160.0f - 80.0f, next() * 160.0f - 80.0f, next() * 160.0f - 80.0f};
-            mesh.Quad(material, at, at + Vec3{0.6f, 0, 0}, at + Vec3{0.6f, 22, 0}, at + Vec3{0, 22, 0}, {0, 0, 1},
+            mesh.Quad(material, at, at + Vec3{0.9f, 0, 0}, at + Vec3{0.9f, 22, 0}, at + Vec3{0, 22, 0}, {0, 0, 1},
                       22.0f);
         }
     } else if (file == "book.3dx") {

@@ -42,7 +42,8 @@ void StartWaterFade(int objnr, bool visible) {
     e.WaterFading = true;
     e.WaterFadeIn = visible;
     e.WaterAlpha = visible ? 0.0f : 1.0f;
-    if (visible && objnr >= 1 && objnr < static_cast<int>(Object.size())) Object[static_cast<size_t>(objnr)].Active = true;
+    if (visible && objnr >= 1 && objnr < static_cast<int>(Object.size()))
+        Object[static_cast<size_t>(objnr)].Active = true;
     ShowWaterAlpha(e.WaterAlpha);
 }
 

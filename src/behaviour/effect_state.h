@@ -43,8 +43,8 @@ struct EffectParticle {
     float Size = 0, SizeStep = 0, SizeMax = 0;
     float Ambience = 0;
     float Radius = 0;
-    int Life = 0;  // ticks left; 0 = free
-    int Delay = 0;  // ticks before the entry starts moving
+    int Life = 0;                           // ticks left; 0 = free
+    int Delay = 0;                          // ticks before the entry starts moving
     float HomeX = 0, HomeY = 0, HomeZ = 0;  // fireflies
     float TargetX = 0, TargetY = 0, TargetZ = 0;
 };
@@ -98,7 +98,7 @@ struct EffectState {
     std::array<Ripple, kRippleMax> Ripples = {};
     std::array<Splash, kSplashMax> Splashes = {};
     std::array<Print, kFootprintMax> Footprints = {};
-    int FootprintNext = 0;  // the ring's next slot
+    int FootprintNext = 0;   // the ring's next slot
     int FootprintCount = 0;  // in use, up to kFootprintMax
     std::array<Print, kWetPrintMax> WetPrints = {};
     int WetSteps = 0;  // wet footsteps left after leaving the water

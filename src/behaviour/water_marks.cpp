@@ -18,9 +18,9 @@ namespace {
 constexpr float kPi = std::numbers::pi_v<float>;
 constexpr int kWetStepsAfterWater = 10;
 constexpr int kWetPrintFade = 40;
-constexpr int kWaterSwitch = 2;   // `Effect2`: the box is water (splash mesh and ripples)
-constexpr int kCountSwitch = 1;   // `Effect1`: the box counts for the characters in it
-constexpr int kRippleOneIn = 7;   // a ripple on one frame in seven on average
+constexpr int kWaterSwitch = 2;  // `Effect2`: the box is water (splash mesh and ripples)
+constexpr int kCountSwitch = 1;  // `Effect1`: the box counts for the characters in it
+constexpr int kRippleOneIn = 7;  // a ripple on one frame in seven on average
 
 bool ValidActor(int a) {
     return a >= 1 && a <= ActorMax && a < static_cast<int>(Actor.size());

@@ -23,7 +23,6 @@ public:
     virtual bool WetPrint(int actindex) = 0;
     // A footstep in a walk-effect box whose footprint switch is on.
     virtual void Footprint(int actindex) = 0;
-
 };
 
 class NullEffects : public EffectService {

@@ -27,16 +27,16 @@ constexpr float kPi = std::numbers::pi_v<float>;
 
 struct HoldingFrame {
     int frame;
-    float turn;    // added to the heading
-    float raise;   // share of the body's height added to the light's height
+    float turn;   // added to the heading
+    float raise;  // share of the body's height added to the light's height
 };
 
 // The frames of the carrier's animation that swing the light aside or lift it.
 constexpr HoldingFrame kHoldingFrames[] = {
-    {10, -kPi / 12.0f, 0.05f}, {11, -0.28559935f, 0.0625f}, {12, -kPi / 10.0f, 0.1f}, {13, -kPi / 9.0f, 0.125f},
-    {14, -kPi / 8.0f, 0.25f},  {15, -kPi / 7.0f, 0.125f},   {16, -kPi / 7.0f, 0.1f},  {17, -kPi / 7.0f, 1.0f / 14.0f},
-    {18, -kPi / 6.0f, 0.0625f}, {19, -kPi / 6.0f, 0.05f},   {20, -kPi / 4.0f, 0.0f},  {21, -kPi / 5.0f, 0.0f},
-    {22, -kPi / 6.0f, 0.0f},   {24, kPi / 6.0f, 0.0f},      {25, kPi / 4.0f, 0.0f},   {26, kPi / 3.0f, 0.0f},
+    {10, -kPi / 12.0f, 0.05f},  {11, -0.28559935f, 0.0625f}, {12, -kPi / 10.0f, 0.1f}, {13, -kPi / 9.0f, 0.125f},
+    {14, -kPi / 8.0f, 0.25f},   {15, -kPi / 7.0f, 0.125f},   {16, -kPi / 7.0f, 0.1f},  {17, -kPi / 7.0f, 1.0f / 14.0f},
+    {18, -kPi / 6.0f, 0.0625f}, {19, -kPi / 6.0f, 0.05f},    {20, -kPi / 4.0f, 0.0f},  {21, -kPi / 5.0f, 0.0f},
+    {22, -kPi / 6.0f, 0.0f},    {24, kPi / 6.0f, 0.0f},      {25, kPi / 4.0f, 0.0f},   {26, kPi / 3.0f, 0.0f},
 };
 
 void DrawCarriedLight() {

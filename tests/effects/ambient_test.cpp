@@ -48,7 +48,11 @@ TEST_F(Ambient, ASceneLightIsEasedToAndReachedWithTheStoredLightsKept) {
     ASSERT_FALSE(Ambients.empty());
     EXPECT_FLOAT_EQ(Ambients.back(), CurrentLight.Ambient) << "the engine gets every step";
     int frames = 1;
-    while (CurrentLight.Ambient != TargetLight.Ambient && frames < 1000) {
+    const auto landed = [] {
+        return CurrentLight.Ambient == TargetLight.Ambient && CurrentLight.DirX == TargetLight.DirX &&
+               CurrentLight.DirY == TargetLight.DirY && CurrentLight.DirZ == TargetLight.DirZ;
+    };
+    while (!landed() && frames < 1000) {
         LightEaseStep();
         ++frames;
     }
@@ -69,6 +73,7 @@ TEST_F(Ambient, SceneLightFlagsAndRooms) {
     EXPECT_EQ(Room[2].Light, 2) << "another room takes it when it is loaded";
     EXPECT_FLOAT_EQ(TargetLight.Ambient, 0.2f) << "the room on screen keeps its light";
 
+    Room[1].Light = 1;
     SetSceneLight(7, 0, true);
     EXPECT_EQ(Room[1].Light, 1) << "an unknown light changes nothing";
 }

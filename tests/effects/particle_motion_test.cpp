@@ -110,15 +110,23 @@ TEST_F(ParticleMotion, APulsingLampGrowsToThreeAndAHalfTimesItsSizeThenShrinks) 
 TEST_F(ParticleMotion, AFallingDropEndsOnTheFloorInASmallSplash) {
     EffectParticle& drop = SpawnAt(PK_DROP, 80.0f);
     drop.Delay = 0;
-    for (int i = 0; i < 60 && drop.Life > 0; ++i) EffectStep();
-    EXPECT_EQ(drop.Life, 0);
-    int splashes = 0;
-    for (const auto& p : TheEffects.Particles)
-        if (p.Life > 0 && p.Kind == PK_DROPLET) {
+    int ticks = 0;
+    while (drop.Kind == PK_DROP && drop.Life > 0 && ticks < 60) {
+        EffectStep();
+        ++ticks;
+    }
+    EXPECT_LT(ticks, 15) << "it falls a couple of units a tick";
+    int splashes = 0, drops = 0;
+    for (const auto& p : TheEffects.Particles) {
+        if (p.Life <= 0) continue;
+        drops += p.Kind == PK_DROP ? 1 : 0;
+        if (p.Kind == PK_DROPLET) {
             ++splashes;
             EXPECT_FLOAT_EQ(p.Y, 99.0f) << "just above the floor";
         }
-    EXPECT_EQ(splashes, 1);
+    }
+    EXPECT_EQ(drops, 0);
+    EXPECT_EQ(splashes, 1) << "the splash takes the drop's place";
 }
 
 TEST_F(ParticleMotion, AGlowingParticleCarriesTheParticleLightWhichGoesOutWithTheLast) {

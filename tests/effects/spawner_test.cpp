@@ -42,9 +42,8 @@ TEST_F(Spawner, OnlyKnownKindsSpawnAndFirefliesOnlyAtSunsetAndNight) {
         bool spawns;
     };
     const Case cases[] = {
-        {0, 2, false}, {9, 2, false}, {10, 2, false}, {14, 2, false}, {-1, 2, false},
-        {1, 2, true},  {3, 2, true},  {13, 2, true},  {8, 1, false},  {8, 2, false},
-        {8, 3, true},  {8, 4, true},
+        {0, 2, false}, {9, 2, false}, {10, 2, false}, {14, 2, false}, {-1, 2, false}, {1, 2, true},
+        {3, 2, true},  {13, 2, true}, {8, 1, false},  {8, 2, false},  {8, 3, true},   {8, 4, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("kind " + std::to_string(c.kind) + " in phase " + std::to_string(c.phase));
@@ -115,9 +114,8 @@ TEST_F(Spawner, KindsStartWithTheirOwnSizeLifeAndLight) {
     };
     DayPhase = 4;
     const Case cases[] = {
-        {PK_SPARKLE, 45.0f, -0.5f, 30, 5.0f}, {PK_SPARK, 12.0f, -0.5f, 30, 5.0f},
-        {PK_PULSE, 6.0f, 0.4f, 50, 5.0f},     {PK_DROPLET, 6.0f, -0.2f, 5, 5.0f},
-        {PK_FIREFLY, 6.0f, 0.0f, 100, 50.0f}, {PK_GLOW, 14.0f, -0.3f, 60, 5.0f},
+        {PK_SPARKLE, 45.0f, -0.5f, 30, 5.0f}, {PK_SPARK, 12.0f, -0.5f, 30, 5.0f},   {PK_PULSE, 6.0f, 0.4f, 50, 5.0f},
+        {PK_DROPLET, 6.0f, -0.2f, 5, 5.0f},   {PK_FIREFLY, 6.0f, 0.0f, 100, 50.0f}, {PK_GLOW, 14.0f, -0.3f, 60, 5.0f},
         {PK_DROP, 0.9f, 0.0f, 70, 5.0f},
     };
     for (const Case& c : cases) {
