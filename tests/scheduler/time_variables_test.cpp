@@ -1,4 +1,5 @@
 // The clock update and the half-hourly refresh.
+#include "behaviour/weather.h"
 #include "behaviour/time_words.h"
 #include "core/render_state.h"
 #include "scheduler_world.h"
@@ -74,16 +75,17 @@ TEST_F(TimeVariablesTest, AgeGrowsEveryThreeHundredDays) {
     EXPECT_EQ(VariableText(kAgeVar), "20");
 }
 
-TEST_F(TimeVariablesTest, RainIsOneChanceInFifteen) {
-    int rainy = 0;
-    for (int k = 0; k < 1500; ++k) {
-        Raining = true;
-        RefreshCount = 0;
-        UpdateTimeVariables();
-        rainy += Raining ? 1 : 0;
+TEST_F(TimeVariablesTest, TheRefreshRainsWhenTheDaysShowerFalls) {
+    for (unsigned seed = 0; seed < 40; ++seed) {
+        SCOPED_TRACE(seed);
+        WeatherSeed = seed;
+        for (bool before : {true, false}) {
+            Raining = before;  // as a scene's weather action left it
+            RefreshCount = 0;
+            UpdateTimeVariables();
+            EXPECT_EQ(Raining, ShowerAt(DayNr, NowTm.tm_hour * 60 + NowTm.tm_min, seed));
+        }
     }
-    EXPECT_GT(rainy, 50);
-    EXPECT_LT(rainy, 160);
 }
 
 // Dalmo flies in and Pibbs and the lamp go away at a refresh: Dalmo gets his

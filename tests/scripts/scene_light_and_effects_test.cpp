@@ -149,14 +149,15 @@ TEST_F(SceneActions, TheEndOfTheUsersSceneDropsTheActionChosenMeanwhile) {
     ASSERT_EQ(PlaySceneScript[mine].StartActor, FollowActor);
     ActionOf(FollowActor).ActionObject = kFridge;
     ActionOf(FollowActor).ActionKind = kActionUse;
-    Frames(5);
+    Frames(5, 5);
     ASSERT_FALSE(SceneSlotPlaying(mine));
     EXPECT_EQ(ActionOf(FollowActor).ActionObject, 0);
 
     const int theirs = RunScene(kShortWait, 0);
     PlaySceneScript[theirs].StartActor = Object[kPibbs].Actor;
+    PlaySceneScript[psn].StartActor = Object[kPibbs].Actor;  // the scene waiting for a key ends meanwhile
     ActionOf(FollowActor).ActionObject = kFridge;
-    Frames(5);
+    Frames(5, 5);
     ASSERT_FALSE(SceneSlotPlaying(theirs));
     EXPECT_EQ(ActionOf(FollowActor).ActionObject, kFridge) << "another character's scene leaves it";
 }
