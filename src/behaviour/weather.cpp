@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "core/random.h"
 #include "core/render_state.h"
 #include "world/day_clock.h"
 
@@ -13,6 +14,8 @@ constexpr unsigned kShowerOneIn = 3;
 constexpr int kEarliestHour = 13;
 constexpr int kStartHours = 4;  // starts between 13:00 and 16:50
 constexpr int kMinutes = 50;
+// Besides the showers, a passing drizzle: one refresh in fifteen.
+constexpr int kDrizzleOneIn = 15;
 
 std::uint32_t Mix(std::uint32_t x) {
     x ^= x >> 16;
@@ -43,7 +46,8 @@ bool ShowerAt(int dayNr, int minuteOfDay, unsigned seed) {
 }
 
 void UpdateWeather() {
-    Raining = ShowerAt(DayNr, NowTm.tm_hour * 60 + NowTm.tm_min, WeatherSeed);
+    const bool drizzle = Rnd(kDrizzleOneIn) == 1;
+    Raining = drizzle || ShowerAt(DayNr, NowTm.tm_hour * 60 + NowTm.tm_min, WeatherSeed);
 }
 
 }  // namespace kelvo

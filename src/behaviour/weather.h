@@ -17,7 +17,8 @@ ShowerTime ShowerOfDay(int dayNr, unsigned seed);
 // True while that day's shower falls at `minuteOfDay`.
 bool ShowerAt(int dayNr, int minuteOfDay, unsigned seed);
 // The clock's refresh: `Raining` follows the shower of the current day and
-// time (a scene's weather action holds until the next refresh).
+// time, or a passing drizzle (one refresh in fifteen, from `Rnd`); a scene's
+// weather action holds until the next refresh.
 void UpdateWeather();
 
 }  // namespace kelvo

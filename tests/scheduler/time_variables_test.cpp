@@ -75,17 +75,24 @@ TEST_F(TimeVariablesTest, AgeGrowsEveryThreeHundredDays) {
     EXPECT_EQ(VariableText(kAgeVar), "20");
 }
 
-TEST_F(TimeVariablesTest, TheRefreshRainsWhenTheDaysShowerFalls) {
-    for (unsigned seed = 0; seed < 40; ++seed) {
-        SCOPED_TRACE(seed);
+TEST_F(TimeVariablesTest, TheRefreshRainsInTheDaysShowerAndDrizzlesOneTimeInFifteen) {
+    int showers = 0, rainy = 0, dry = 0;
+    for (unsigned seed = 0; seed < 1500; ++seed) {
         WeatherSeed = seed;
-        for (bool before : {true, false}) {
-            Raining = before;  // as a scene's weather action left it
-            RefreshCount = 0;
-            UpdateTimeVariables();
-            EXPECT_EQ(Raining, ShowerAt(DayNr, NowTm.tm_hour * 60 + NowTm.tm_min, seed));
+        Raining = false;
+        RefreshCount = 0;
+        UpdateTimeVariables();
+        if (ShowerAt(DayNr, NowTm.tm_hour * 60 + NowTm.tm_min, seed)) {
+            ++showers;
+            EXPECT_TRUE(Raining) << "seed " << seed << ": the day's shower falls now";
+        } else {
+            ++dry;
+            rainy += Raining ? 1 : 0;
         }
     }
+    ASSERT_GT(dry, 500);
+    EXPECT_GT(rainy * 15, dry / 2) << "a passing drizzle now and then";
+    EXPECT_LT(rainy * 15, dry * 2);
 }
 
 // Dalmo flies in and Pibbs and the lamp go away at a refresh: Dalmo gets his
