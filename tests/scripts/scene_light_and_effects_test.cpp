@@ -2,7 +2,7 @@
 // eases to a scene's light without rewriting the light records, a model's
 // animation started by a scene leaves the scripts waiting on it, a frozen
 // character still gets the scene's walk target, a glow needs its model in
-// the room, and a scene the user's character started drops the action the
+// the room, and a scene the user's character started keeps the action the
 // user chose meanwhile.
 #include <gtest/gtest.h>
 
@@ -144,22 +144,15 @@ TEST_F(SceneActions, AGlowNeedsItsModelInTheRoomOnScreen) {
     EXPECT_FLOAT_EQ(effects.y, -90.0f) << "1.125 times the model's height above its feet";
 }
 
-TEST_F(SceneActions, TheEndOfTheUsersSceneDropsTheActionChosenMeanwhile) {
+TEST_F(SceneActions, TheEndOfTheUsersSceneKeepsTheActionChosenMeanwhile) {
     const int mine = RunScene(kShortWait, 0);
     ASSERT_EQ(PlaySceneScript[mine].StartActor, FollowActor);
+    PlaySceneScript[psn].StartActor = Object[kPibbs].Actor;
     ActionOf(FollowActor).ActionObject = kFridge;
     ActionOf(FollowActor).ActionKind = kActionUse;
     Frames(5, 5);
     ASSERT_FALSE(SceneSlotPlaying(mine));
-    EXPECT_EQ(ActionOf(FollowActor).ActionObject, 0);
-
-    const int theirs = RunScene(kShortWait, 0);
-    PlaySceneScript[theirs].StartActor = Object[kPibbs].Actor;
-    PlaySceneScript[psn].StartActor = Object[kPibbs].Actor;  // the scene waiting for a key ends meanwhile
-    ActionOf(FollowActor).ActionObject = kFridge;
-    Frames(5, 5);
-    ASSERT_FALSE(SceneSlotPlaying(theirs));
-    EXPECT_EQ(ActionOf(FollowActor).ActionObject, kFridge) << "another character's scene leaves it";
+    EXPECT_EQ(ActionOf(FollowActor).ActionObject, kFridge) << "the user's click is carried out, not lost";
 }
 
 }  // namespace
