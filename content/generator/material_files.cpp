@@ -17,6 +17,9 @@ id 1
 [shadow_01]
 blend 2
 ambient 1
+[print_01]
+blend 2
+ambient 1
 [leaves_01]
 masked 1
 [plants_01]

@@ -141,6 +141,7 @@ const std::map<std::string, Look>& Catalogue() {
         m["craft_02"] = {{0.90f, 0.45f, 0.20f, 1}, {}};
         // Effects and props.
         m["shadow_01"] = {kWhite, Spr(Sprite::Shadow, kWhite)};
+        m["print_01"] = {kWhite, Spr(Sprite::Shadow, kWhite)};
         m["fx_04"] = {kWhite, Spr(Sprite::Spark, {1.0f, 0.95f, 0.6f, 1})};
         m["fx_07"] = {kWhite, Spr(Sprite::Spark, {0.5f, 0.7f, 1.0f, 1})};
         m["fx_11"] = {kWhite, Spr(Sprite::SoftDot, {0.9f, 0.95f, 1.0f, 1})};
@@ -171,6 +172,8 @@ const std::map<std::string, Look>& Catalogue() {
         m["light_01"] = {kWhite, Spr(Sprite::SoftDot, {1.0f, 0.35f, 0.35f, 1})};
         m["light_02"] = {kWhite, Spr(Sprite::SoftDot, {0.35f, 0.55f, 1.0f, 1})};
         m["light_03"] = {kWhite, Spr(Sprite::SoftDot, {1.0f, 1.0f, 0.9f, 1})};
+        // A lit window seen from outside in the evening.
+        m["glow_01"] = {kWhite, Spr(Sprite::SoftDot, {1.0f, 0.78f, 0.42f, 1})};
         // Overlay.
         // The shadow font must have the same glyph widths as the main font
         // (the engine measures advances from the atlas), or shadowed text

@@ -24,17 +24,29 @@ bool BuildProp(const std::string& file, GlbWriter& out) {
         // A dark translucent disc at the feet; the program scales it per character.
         LevelSquare(out.MeshOf(out.AddNode("shadow")), m("shadow_01"), 24.0f, 0.0f);
     } else if (file == "ripple.3df") {
-        LevelSquare(out.MeshOf(out.AddNode("ripple")), m("fx_12"), 20.0f, 0.0f);
+        // The program scales ripples and splash rings by eight times the
+        // character's effect size (a grown-up's ring is then about 40 across).
+        LevelSquare(out.MeshOf(out.AddNode("ripple")), m("fx_12"), 2.5f, 0.0f);
     } else if (file == "splash.3df") {
         Mesh& mesh = out.MeshOf(out.AddNode("splash"));
-        LevelSquare(mesh, m("fx_12"), 22.0f, 0.0f);
+        LevelSquare(mesh, m("fx_12"), 2.75f, 0.0f);
         // A low crown of spray round the feet.
         for (int i = 0; i < 6; ++i) {
             const float a = kPi * static_cast<float>(i) / 6.0f;
-            const Vec3 d{std::cos(a) * 18.0f, 0.0f, std::sin(a) * 18.0f};
-            mesh.Quad(m("fx_13"), d * -1.0f, d, d + Vec3{0, -14, 0}, d * -1.0f + Vec3{0, -14, 0},
-                      Normalized(Cross(d, {0, 1, 0})), 36.0f);
+            const Vec3 d{std::cos(a) * 2.25f, 0.0f, std::sin(a) * 2.25f};
+            mesh.Quad(m("fx_13"), d * -1.0f, d, d + Vec3{0, -1.75f, 0}, d * -1.0f + Vec3{0, -1.75f, 0},
+                      Normalized(Cross(d, {0, 1, 0})), 4.5f);
         }
+    } else if (file == "print_l.3df" || file == "print_r.3df") {
+        // A footprint pressed into sand: a sole and a heel, toes to +z, the
+        // left print leaning left, the right one right.
+        const float lean = file == "print_l.3df" ? -0.6f : 0.6f;
+        Mesh& mesh = out.MeshOf(out.AddNode("print"));
+        const int material = m("print_01");
+        mesh.Quad(material, {-2.2f + lean, -0.05f, 0.5f}, {2.2f + lean, -0.05f, 0.5f}, {2.2f + lean, -0.05f, 7.0f},
+                  {-2.2f + lean, -0.05f, 7.0f}, kUp, 6.5f);
+        mesh.Quad(material, {-1.8f, -0.05f, -5.0f}, {1.8f, -0.05f, -5.0f}, {1.8f, -0.05f, 0.0f}, {-1.8f, -0.05f, 0.0f},
+                  kUp, 5.0f);
     } else if (file == "rain_01.3df") {
         // Streaks scattered through a box round the origin (the program places it round the view).
         Mesh& mesh = out.MeshOf(out.AddNode("rain"));
@@ -44,10 +56,11 @@ bool BuildProp(const std::string& file, GlbWriter& out) {
             seed = seed * 1664525u + 1013904223u;
             return static_cast<float>(seed >> 8) / static_cast<float>(1u << 24);
         };
-        for (int i = 0; i < 240; ++i) {
-            const Vec3 at{next() * 600.0f - 300.0f, next() * 400.0f - 300.0f, next() * 600.0f - 300.0f};
-            mesh.Quad(material, at, at + Vec3{1.5f, 0, 0}, at + Vec3{1.5f, 30, 0}, at + Vec3{0, 30, 0}, {0, 0, 1},
-                      30.0f);
+        // The program keeps 64 of these boxes falling round the viewer.
+        for (int i = 0; i < 24; ++i) {
+            const Vec3 at{next() * 160.0f - 80.0f, next() * 160.0f - 80.0f, next() * 160.0f - 80.0f};
+            mesh.Quad(material, at, at + Vec3{0.9f, 0, 0}, at + Vec3{0.9f, 22, 0}, at + Vec3{0, 22, 0}, {0, 0, 1},
+                      22.0f);
         }
     } else if (file == "book.3dx") {
         // An open book lying flat, its pages facing up, the top of the page

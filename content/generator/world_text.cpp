@@ -207,10 +207,59 @@ std::string LightsAndSprites() {
               << b.startFrame << "\n    PingPong 1\n";
         s << "}\n";
     }
-    // Wading: the beach's wet strip runs under the sea's surface (y 15).
+    // Windows glowing while their room's lamp is on, seen from the island.
+    const struct {
+        const char* owner;
+        float x, y, z, width, height;
+    } windows[] = {
+        {"bedroom_lamp", -300, -115, 304, 110, 120}, {"guest_lamp", 300, -115, 304, 110, 120},
+        {"living_lamp", -380, -130, -304, 130, 150}, {"living_lamp", -454, -130, -240, 90, 130},
+        {"kitchen_lamp", 100, -150, -304, 150, 110}, {"kitchen_lamp", 454, -150, -10, 100, 110},
+    };
+    for (const auto& w : windows)
+        s << "\nBkgSprite " << ++n << " {  # a lit window\n    Visible 1\n    Room " << kIslandRoom << "\n    Owner "
+          << w.owner << "\n    X " << Num(w.x) << "\n    Y " << Num(w.y) << "\n    Z " << Num(w.z) << "\n    ScaleX "
+          << Num(w.width) << "\n    ScaleZ " << Num(w.height)
+          << "\n    Ambience 5\n    Material \"glow_01\"\n    Blend 4\n    Ambient 2\n}\n";
+    // Particle effects (docs/effects.md): each sprite keeps at most `quota`
+    // particles of its kind alive at its place.
+    const struct {
+        int room;
+        const char* owner;  // "" = always
+        const char* material;
+        const char* what;
+        float x, y, z, size;
+        int kind, quota;
+    } effects[] = {
+        {kHouseRoom, "fire", "spark_02", "embers rising from the fire", -430, -30, -110, 5, 7, 14},
+        {kHouseRoom, "fire", "fx_13", "smoke over the flames", -430, -70, -112, 14, 2, 4},
+        {kIslandRoom, "", "spark_03", "sparks at the shed's forge", -990, -75, 262, 5, 7, 8},
+        {kIslandRoom, "", "fx_13", "smoke from the shed's chimney", -930, -260, 150, 40, 2, 3},
+        {kIslandRoom, "", "spark_04", "fireflies at the meadow's edge", -400, -60, 900, 9, 8, 12},
+        {kIslandRoom, "", "spark_04", "fireflies by the garden", 500, -50, 700, 9, 8, 6},
+    };
+    for (const auto& e : effects) {
+        s << "\nBkgSprite " << ++n << " {  # " << e.what << "\n    Visible 1\n    Room " << e.room << "\n";
+        if (*e.owner) s << "    Owner " << e.owner << "\n";
+        s << "    X " << Num(e.x) << "\n    Y " << Num(e.y) << "\n    Z " << Num(e.z) << "\n    ScaleX " << Num(e.size)
+          << "\n    ScaleZ " << Num(e.size) << "\n    Ambience 5\n    Material " << Quote(e.material)
+          << "\n    Blend 4\n    Ambient 2\n    Effect " << e.kind << "\n    EffectParam " << e.quota << "\n}\n";
+    }
+    // Wading: the beach's wet strip runs under the sea's surface (y 15); it
+    // throws splashes, rings the water with ripples and leaves wet prints on
+    // the sand after it.
     s << "\nWalkEffect 1 {  # shallow water along the shore\n    Room " << kIslandRoom
-      << "\n    Effect1 1\n    Effect2 1\n    Effect3 1\n    SizeA 0.05\n    SizeB 0.02\n    EffectHeight "
+      << "\n    Effect1 1\n    Effect2 1\n    Effect3 1\n    SizeA 0.05\n    SizeB 0.02\n    Splash 1\n    "
+         "EffectHeight "
       << Num(kSeaY) << "\n    Level 11.5\n    Quad " << QuadOf({-1200, 2100, 1340, 2200}) << "\n}\n";
+    // The dry sand above it keeps footprints.
+    s << "\nWalkEffect 2 {  # sand that keeps footprints\n    Room " << kIslandRoom
+      << "\n    Effect3 1\n    EffectHeight -100\n    Level -100\n    Quad " << QuadOf({-1200, 1690, 1340, 2100})
+      << "\n}\n";
+    // The shallows at the jetty's foot, drifting towards the open sea.
+    s << "\nWalkEffect 3 {  # shallow water by the jetty\n    Room " << kIslandRoom
+      << "\n    Effect1 1\n    Effect2 1\n    SizeA 0.02\n    SizeB 0.06\n    Splash 1\n    EffectHeight " << Num(kSeaY)
+      << "\n    Level 11.5\n    Quad " << QuadOf({1340, 1900, 1600, 2000}) << "\n}\n";
     return s.str();
 }
 
@@ -268,7 +317,9 @@ std::string GeometrySource(const LifeSources& life) {
     for (const MusicTrack& music : MusicTracks()) files.push_back(music.file);
     // The splash picture and the sprite materials of the background sprites
     // below; the books come with the life sources' file names.
-    for (const char* f : {"logo.jpg", "flame_01", "spark_01", "xlights", "water_02"}) files.push_back(f);
+    for (const char* f : {"logo.jpg", "flame_01", "spark_01", "xlights", "water_02", "spark_02", "spark_03", "spark_04",
+                          "fx_13", "glow_01"})
+        files.push_back(f);
     std::set<std::string> lifeFiles, lifeAnims;
     ScanLife(life, lifeFiles, lifeAnims);
     for (const std::string& f : lifeFiles)

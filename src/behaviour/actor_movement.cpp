@@ -7,6 +7,7 @@
 #include "behaviour/actor_movement_probe.h"
 #include "behaviour/actor_movement_stuck.h"
 #include "behaviour/actor_movement_walk_effect.h"
+#include "behaviour/water_marks.h"
 #include "behaviour/behaviour.h"
 #include "behaviour/object_scripts.h"
 #include "behaviour/path_finding.h"
@@ -288,7 +289,7 @@ void UpdateActors() {
 
         if (!actor.TurnAfterWalk) AnimateIdle(a);
         if (ActorSpeaking(a) && actor.FaceTurning && LogicTicks > 0) TurnToFace(a);
-        CountWalkEffect(a);
+        WaterMarksFrame(a, CountWalkEffect(a));
 
         if (actor.Object == FollowObject && actor.ArrivalTurn && LogicTicks > 0) {
             if (TurnToFace(a)) {

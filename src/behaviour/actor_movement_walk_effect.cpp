@@ -27,12 +27,13 @@ bool InWalkEffectBeat(int actindex) {
     return effect && effect->Effect[kEffectOn] && effect->EffectHeight <= Actor[actindex].Y;
 }
 
-void CountWalkEffect(int actindex) {
+bool CountWalkEffect(int actindex) {
     ActorRecord& actor = Actor[actindex];
-    if (actor.WalkStep == 0) return;
-    if (++actor.WalkEffectCount <= kWalkEffectInterval) return;
+    if (actor.WalkStep == 0) return false;
+    if (++actor.WalkEffectCount <= kWalkEffectInterval) return false;
     actor.WalkEffectCount = 0;
     if (InWalkEffectBeat(actindex)) FootstepSound(actindex, true);
+    return true;
 }
 
 }  // namespace kelvo

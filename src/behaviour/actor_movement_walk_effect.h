@@ -12,8 +12,9 @@ inline constexpr int kWalkEffectInterval = 6;
 // Once per frame for an actor: while it walks its walk-effect counter rises;
 // once past the interval the counter starts again, and the footstep of the
 // walk-effect box it stands in plays when the box is switched on and the
-// actor's feet are at or below the box's height.
-void CountWalkEffect(int actindex);
+// actor's feet are at or below the box's height. True on the frame the
+// counter starts again (the walk beat).
+bool CountWalkEffect(int actindex);
 
 // True while the actor stands in a switched-on walk-effect box with its feet
 // at or below the box's height: the box's beat gives its footsteps then, in

@@ -27,6 +27,12 @@ CameraSetup* FollowedView() {
     return &ViewSetup[static_cast<size_t>(FollowActor)];
 }
 
+// The scenes queued behind this one on the same object and action move up
+// one place; a scene at the head of its queue (1) already may run and stays
+// there, so a queue number never drops to 0, where nothing would run it.
+// The end of a scene the user's character started keeps the action the user
+// chose meanwhile: a click made while such a scene plays (the hero's walk to
+// his desk after the welcome, say) is carried out once it ends, not lost.
 void EndScene(int psn) {
     PlaySceneScriptSlot& slot = PlaySceneScript[psn];
     for (int other = 1; other <= PlaySceneScriptMax; ++other) {

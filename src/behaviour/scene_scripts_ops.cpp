@@ -5,7 +5,9 @@
 #include <cctype>
 #include <string>
 
+#include "behaviour/ambient_materials.h"
 #include "behaviour/game_state.h"
+#include "behaviour/light_easing.h"
 #include "behaviour/object_scripts_support.h"
 #include "behaviour/scene_actions.h"
 #include "behaviour/scene_scripts.h"
@@ -21,6 +23,7 @@
 #include "platform/engine_binding.h"
 #include "world/actors.h"
 #include "world/anim_defs.h"
+#include "world/anim_models.h"
 #include "world/anim_playback.h"
 #include "world/day_clock.h"
 #include "world/room_lists.h"
@@ -97,21 +100,6 @@ void CameraOff(bool alsoShown) {
     if (CameraSetup* shown = ShownOf(FollowActor); shown && alsoShown) *shown = *view;
 }
 
-void ChangeLight(int light, int room, bool makeCurrent) {
-    RoomRecord* record = RecordOf(Room, RoomMax, room != 0 ? room : CurrentRoom);
-    LightRecord* target = RecordOf(Light, LightMax, light);
-    if (!record || !target) return;
-    LightRecord* inForce = RecordOf(Light, LightMax, record->Light);
-    record->Light = light;
-    if (makeCurrent) {
-        if (Engine.QX_SetLightVector) QX_SetLightVector(target->DirX, target->DirY, target->DirZ);
-        if (Engine.QX_SetAmbientLight) QX_SetAmbientLight(target->Ambient);
-    } else if (inForce && inForce != target) {
-        // The record becomes the current light buffer with the light in force.
-        *target = *inForce;
-    }
-}
-
 // The followed character stops: no speech, no action, no walk.
 void ResetFollowedActor() {
     if (!ValidActorNr(FollowActor)) return;
@@ -165,10 +153,14 @@ void Glow(int objnr, const char* material, bool stepColour) {
     const int modelnr = ModelOfObject(objnr);
     if (modelnr < 1 || modelnr >= static_cast<int>(Model.size())) return;
     ModelRecord& model = Model[modelnr];
+    // A model outside the room on screen has no engine object to measure,
+    // and its glow would hang in the wrong room: it glows the next time.
+    const int engineSlot = EngineSlotOf(modelnr);
+    if (engineSlot == 0) return;
     float h = 0.0f;
     if (Engine.QX_GetObjectBox) {
         float x1 = 0, y1 = 0, z1 = 0, x2 = 0, y2 = 0, z2 = 0;
-        QX_GetObjectBox(EngineSlotOf(modelnr), &x1, &y1, &z1, &x2, &y2, &z2);
+        QX_GetObjectBox(engineSlot, &x1, &y1, &z1, &x2, &y2, &z2);
         h = 1.125f * std::abs(y2 - y1) * model.Scale;
     }
     SpawnEffect(kGlowKind, kGlowCount, model.X, model.Y - h, model.Z, material, 1.0f, objnr);
@@ -190,11 +182,10 @@ void Effect(const PlaySceneScriptSlot& slot, int effect) {
             Glow(objnr, "fx_04", false);
             break;
         case 2:
-            if (const int sprinkler = ObjectNamed("sprinkler")) Object[sprinkler].Active = true;
-            FadeSprinkler(true);
+            StartWaterFade(ObjectNamed("sprinkler"), true);
             break;
         case 3:
-            FadeSprinkler(false);
+            StartWaterFade(ObjectNamed("sprinkler"), false);
             break;
         case 4:
         case 5:
@@ -223,6 +214,18 @@ void ChangeModel(int objnr, int file) {
     if (slot == 0) return;
     if (Engine.QX_LoadObject) QX_LoadObject(slot, model.Anims.Mesh.c_str());
     if (Engine.QX_LoadAnimation) QX_LoadAnimation(slot, model.Anims.Skeleton.c_str(), model.Anims.Vat.c_str(), 0, 0);
+}
+
+// A scene's walk to an object names the object as the actor's walk target
+// even while the actor is frozen, so the walk is the scene's whoever froze it.
+void SceneWalkToObject(int walkerObject, int target) {
+    WalkScriptActorToObject(walkerObject, target, false);
+    const int a = ActorIndexOf(walkerObject);
+    if (!ValidActorNr(a) || !ValidObjectNr(target)) return;
+    ActorRecord& actor = Actor[a];
+    actor.WalkToObjectNr = target;
+    actor.WalkToRoom = 0;
+    actor.WalkToXYZ = {};
 }
 
 void WalkTo3(PlaySceneScriptSlot& slot) {
@@ -271,7 +274,7 @@ void ExecuteSceneInstruction(int psn) {
             break;
         case T_WALKTOOBJECT:
             slot.ActionObject = slot.ObjectArg;
-            WalkScriptActorToObject(slot.Actor, slot.ObjectArg, false);
+            SceneWalkToObject(slot.Actor, slot.ObjectArg);
             break;
         case T_ANIM: {
             const int objnr = slot.OwnedByObject != 0 ? slot.OwnedByObject : slot.ActionObject;
@@ -314,7 +317,8 @@ void ExecuteSceneInstruction(int psn) {
             CameraOn(slot.Arg, slot.Flag == 0);
             break;
         case T_LIGHT:
-            ChangeLight(slot.Arg, slot.RoomArg, slot.Flag == 0);
+            // Flag 0 puts the light in force at once; flag 1 eases to it.
+            SetSceneLight(slot.Arg, slot.RoomArg, slot.Flag == 0);
             break;
         case T_CAMERAOFF:
             CameraOff(slot.Flag == 0);
@@ -402,7 +406,7 @@ void ExecuteSceneInstruction(int psn) {
             int target = slot.OwnedByObject != 0 ? slot.OwnedByObject : slot.ActionObject;
             if (ValidObjectNr(target) && Object[target].Kind == 1) target = slot.ActionTarget;
             slot.ActionObject = slot.ObjectArg = target;
-            WalkScriptActorToObject(slot.Actor, target, false);
+            SceneWalkToObject(slot.Actor, target);
             break;
         }
         case T_SETVARTEXT:
@@ -415,8 +419,10 @@ void ExecuteSceneInstruction(int psn) {
         case T_MODELANIM: {
             const int modelnr = ModelOfObject(slot.ObjectArg);
             if (modelnr >= 1 && modelnr < static_cast<int>(Model.size()) && slot.Anim >= 0 &&
-                slot.Anim < static_cast<int>(AnimName.size()))
-                SelectAnimByName(Model[modelnr].Anims, AnimName[static_cast<size_t>(slot.Anim)]);
+                slot.Anim < static_cast<int>(AnimName.size())) {
+                UnlinkModelAnim(modelnr);
+                PlayModelAnim(modelnr, AnimName[static_cast<size_t>(slot.Anim)]);
+            }
             break;
         }
         case T_MODEL:

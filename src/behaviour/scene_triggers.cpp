@@ -36,7 +36,12 @@ void Stayed(SceneTriggerRecord& trigger) {
     for (int i = 1; i <= ItemCount(trigger); ++i) {
         SceneTriggerItemRecord& item = trigger.Item[static_cast<size_t>(i)];
         if (!CheckConditions(item.Condition) || item.StayScene == 0 || item.Countdown == 0) continue;
-        if (LogicTicks > 0 && --item.Countdown == 0) RunScene(item.StayScene, item.Condition);
+        if (LogicTicks > 0 && --item.Countdown == 0) {
+            RunScene(item.StayScene, item.Condition);
+            // Staying on runs the scene again every interval; without one it
+            // runs once a visit.
+            item.Countdown = item.Interval;
+        }
         return;
     }
 }

@@ -1,4 +1,5 @@
 #include "behaviour/time_variables.h"
+#include "behaviour/weather.h"
 
 #include <cstdio>
 #include <string>
@@ -26,7 +27,6 @@ namespace kelvo {
 namespace {
 
 constexpr int kRefreshEvery = 3;  // ten-minute calls per refresh
-constexpr int kRainOneIn = 15;
 
 const char* NameOf(int objnr) {
     if (!ValidObjectNr(objnr)) return "";
@@ -119,7 +119,7 @@ void UpdateTimeVariables() {
     SetTimeVariables();
     DriftDrone();
     if (phaseChanged) LoadMadFile();
-    Raining = Rnd(kRainOneIn) == 5;
+    UpdateWeather();
     HalfHourRefresh();
 }
 

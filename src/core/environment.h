@@ -112,9 +112,6 @@ inline void SpawnEffect(int kind, int count, float x, float y, float z, const ch
 inline void SetCarryLight(bool on) {
     Env().effects->SetCarryLight(on);
 }
-inline void FadeSprinkler(bool in) {
-    Env().effects->FadeSprinkler(in);
-}
 inline bool WetPrint(int actindex) {
     return Env().effects->WetPrint(actindex);
 }
@@ -123,24 +120,6 @@ inline void Footprint(int actindex) {
 }
 inline void ClearScreenEffects() {
     Env().effects->ClearScreenEffects();
-}
-inline void DrawEffectParticles() {
-    Env().effects->DrawEffectParticles();
-}
-inline void DrawRain() {
-    Env().effects->DrawRain();
-}
-inline void DrawFootprints() {
-    Env().effects->DrawFootprints();
-}
-inline void DrawWetPrints() {
-    Env().effects->DrawWetPrints();
-}
-inline void DrawWaterEffects(int actindex) {
-    Env().effects->DrawWaterEffects(actindex);
-}
-inline void DrawSpriteEffect(int kind, float x, float y, float z, int param, bool flag, int a, int b, int c) {
-    Env().effects->DrawSpriteEffect(kind, x, y, z, param, flag, a, b, c);
 }
 
 // ---------------------------------------------------------------- substitution variables

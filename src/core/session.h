@@ -159,6 +159,8 @@ struct ClockState {
     std::time_t FirstRunTime = 0;
     std::tm NowTm = {};
     int AppliedDayPhase = 0;
+    // The session's seed: the showers' days and hours follow from it.
+    unsigned WeatherSeed = 0;
 };
 
 // The music as the sound calls left it: the `Music` record last started (0 =

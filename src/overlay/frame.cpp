@@ -12,6 +12,8 @@
 #include "overlay/render_sprites.h"
 #include "overlay/text_overlay.h"
 #include "platform/engine_binding.h"
+#include "world/day_clock.h"
+#include "world/day_fog.h"
 #include "world/room_lists.h"
 
 namespace kelvo {
@@ -27,7 +29,10 @@ void DrawBehindRoom() {
     } else if (BkgMode == kBkgFogColour) {
         const CameraSetup* view =
             FollowActor >= 0 && FollowActor < static_cast<int>(ViewSetup.size()) ? &ViewSetup[FollowActor] : nullptr;
-        if (view) QX_ClearRGB(view->FogR, view->FogG, view->FogB);
+        if (view) {
+            const auto fog = DayFogColour(view->FogR, view->FogG, view->FogB, DayPhase, Raining && ViewerOutdoors());
+            QX_ClearRGB(fog[0], fog[1], fog[2]);
+        }
     }
 }
 

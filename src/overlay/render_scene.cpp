@@ -16,6 +16,8 @@
 #include "overlay/render_text_slots.h"
 #include "overlay/text_overlay.h"
 #include "platform/engine_binding.h"
+#include "world/day_clock.h"
+#include "world/day_fog.h"
 #include "world/world_records.h"
 
 namespace kelvo {
@@ -42,7 +44,15 @@ bool ViewerOutdoors() {
     return FollowActor >= 1 && FollowActor < static_cast<int>(Actor.size()) && Actor[FollowActor].Outdoors;
 }
 
+void ApplyDayFog() {
+    if (FollowActor < 1 || FollowActor >= static_cast<int>(ViewSetup.size())) return;
+    const CameraSetup& view = ViewSetup[static_cast<size_t>(FollowActor)];
+    const auto fog = DayFogColour(view.FogR, view.FogG, view.FogB, DayPhase, Raining && ViewerOutdoors());
+    QX_SetFogColor(fog[0], fog[1], fog[2]);
+}
+
 void RenderScene() {
+    ApplyDayFog();
     QX_ClearObjects();
     QX_SetCamera(LiveCamera.CamX, LiveCamera.CamY, LiveCamera.CamZ, LiveCamera.CamPitch, LiveCamera.CamHeading);
     QX_AddObject(0, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 1.0f);

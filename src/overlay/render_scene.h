@@ -13,5 +13,8 @@ bool HudVisible();
 // Whether the viewer stands outdoors: the free camera's flag while it is on,
 // otherwise the followed character's.
 bool ViewerOutdoors();
+// The fog (and the sky cleared to it) in the colour of the time of day and
+// the weather, from the followed character's camera set-up.
+void ApplyDayFog();
 
 }  // namespace kelvo

@@ -1,6 +1,5 @@
 #include "overlay/room_frame_hooks.h"
 
-#include "overlay/effects_hooks.h"
 #include "overlay/render_sprites.h"
 #include "world/room_bkg_sprites.h"
 #include "world/room_hooks.h"
@@ -31,15 +30,8 @@ void SubmitBkgSprite(int k) {
                    s->ScaleX, s->ScaleZ, s->Radius, s->Ambience, OwnerShadow(s->Owner));
 }
 
-void DrawBkgSpriteEffect(int k) {
-    const BkgSpriteEntry* s = SpriteEntry(k);
-    if (!s) return;
-    DrawSpriteEffect(s->Effect, s->X, s->Y, s->Z, s->EffectParam, s->EffectFlag, s->EffectA, s->EffectB, s->EffectC);
-}
-
 void InstallRoomHooks() {
     RoomHooks.SubmitBkgSprite = SubmitBkgSprite;
-    RoomHooks.DrawBkgSpriteEffect = DrawBkgSpriteEffect;
     RoomHooks.SetRoomMaterialProperties = SetRoomMaterialProperties;
 }
 

@@ -8,11 +8,9 @@ namespace kelvo {
 // Background sprite entry k as a kind-3 sprite in frame sprite slot k, with
 // the material of its current frame and its owner's shadow flag.
 void SubmitBkgSprite(int k);
-// One particle effect of background sprite entry k, at the sprite's place.
-void DrawBkgSpriteEffect(int k);
 
 // Fills the RoomHooks entries of the renderer: the background sprites and
-// their effects, and the room's materials.
+// the room's materials (the sprites' effects are the effects service's).
 void InstallRoomHooks();
 
 }  // namespace kelvo

@@ -1,15 +1,19 @@
 #include "session/ambient_effects.h"
 
-// The ambient effects arrive with the effects work.
+#include "behaviour/ambient_materials.h"
+#include "behaviour/effect_particles.h"
+#include "behaviour/light_easing.h"
+
 namespace kelvo {
 
 void FaceAnimationStep() {}
-void EffectParticlesStep() {}
-void RoomLightEasingStep() {}
-void WaterFadeStep() {}
-void DecorationLightStep() {}
-bool DecorationLightsOn() {
-    return false;
+
+void EffectParticlesStep() {
+    EffectStep();
+}
+
+void RoomLightEasingStep() {
+    LightEaseStep();
 }
 
 }  // namespace kelvo

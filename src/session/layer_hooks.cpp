@@ -4,6 +4,7 @@
 #include "behaviour/actor_movement.h"
 #include "behaviour/behaviour.h"
 #include "behaviour/behaviour_hooks.h"
+#include "behaviour/island_effects.h"
 #include "behaviour/pending_refresh.h"
 #include "behaviour/sound_system.h"
 #include "camera/character_cameras.h"
@@ -38,6 +39,7 @@ void InstallLayerHooks() {
     BehaviourHooks.FollowReset = FollowAgain;
     InstallConversation();
     InstallSound();
+    InstallEffects();
     InstallActivities();
     Drawing().InstallHooks();
 }

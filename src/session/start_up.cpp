@@ -78,7 +78,9 @@ void InitializeHabi() {
     QX_PageFlip(MainWindow);
     ProgressInit(MainWindow, 3, 0, 340, 426, kExpectedLoadingSteps);
 
-    win::SeedRandom(win::StartupSeed(static_cast<unsigned>(win::CalendarTime())));
+    const unsigned seed = win::StartupSeed(static_cast<unsigned>(win::CalendarTime()));
+    win::SeedRandom(seed);
+    WeatherSeed = seed;
     ClearCameraKeys();
 
     Trace("LoadDataVal()");
@@ -111,6 +113,8 @@ void InitializeHabi() {
 
     Trace("Load Shadow Mesh");
     QX_LoadObject(1, "shadow.3df");
+    QX_LoadObject(2, "print_l.3df");
+    QX_LoadObject(3, "print_r.3df");
     QX_LoadObject(4, "ripple.3df");
     QX_LoadObject(5, "splash.3df");
     QX_LoadObject(6, "rain_01.3df");

@@ -78,6 +78,22 @@ void PlayModelAnim(int modelnr, std::string_view name) {
     model.FrameCountdown = 0;
 }
 
+void UnlinkModelAnim(int modelnr) {
+    if (!ValidModel(modelnr)) return;
+    ModelRecord& model = Model[modelnr];
+    // The scripts waiting on the model's animation go on at once.
+    if (model.SceneAnimSlot != 0) {
+        if (SceneScriptAnimHooks.MarkDone) SceneScriptAnimHooks.MarkDone(model.SceneAnimSlot);
+        if (SceneScriptAnimHooks.Free) SceneScriptAnimHooks.Free(model.SceneAnimSlot);
+        model.SceneAnimSlot = 0;
+    }
+    if (model.ObjectAnimSlot != 0) {
+        if (ObjectScriptAnimHooks.MarkDone) ObjectScriptAnimHooks.MarkDone(model.ObjectAnimSlot);
+        if (ObjectScriptAnimHooks.Free) ObjectScriptAnimHooks.Free(model.ObjectAnimSlot);
+        model.ObjectAnimSlot = 0;
+    }
+}
+
 void FinishScriptAnim(int objnr) {
     if (!ValidObject(objnr)) return;
     const int actindex = Object[objnr].Actor;

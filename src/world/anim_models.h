@@ -17,6 +17,9 @@ void StartModelAnim(int modelnr);
 // now is kept in `PrevAnim` to return to when the script's animation ends.
 // An unknown name changes nothing.
 void PlayModelAnim(int modelnr, std::string_view name);
+// The model leaves the script animation slots it is linked to: the scripts
+// waiting on them are told it is done, and the slots are freed.
+void UnlinkModelAnim(int modelnr);
 
 // The script animation slots (`SceneScriptAnim`, `ObjectScriptAnim`) belong to
 // the script interpreters; they plug their slot table in here. A model that

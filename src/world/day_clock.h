@@ -21,6 +21,7 @@ inline auto& LastQuitTime = TheSession.Clock.LastQuitTime;
 inline auto& FirstRunTime = TheSession.Clock.FirstRunTime;
 // The local (Pacific) time last computed by InitTime or RefreshClock.
 inline auto& NowTm = TheSession.Clock.NowTm;
+inline auto& WeatherSeed = TheSession.Clock.WeatherSeed;
 // The phase whose material file was loaded last; 0 before the first refresh.
 inline auto& AppliedDayPhase = TheSession.Clock.AppliedDayPhase;
 

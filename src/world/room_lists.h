@@ -101,6 +101,8 @@ struct LoadedRoom {
     int CurrentBkgSlot = 0;
     // The light of the current room, copied from `Light`[`Room.Light`].
     LightRecord CurrentLight;
+    // The light the current one eases towards (a scene's light, or the room's).
+    LightRecord TargetLight;
     // Bounds of the room mesh (min x, y, z, max x, y, z); valid when RoomBoundsValid.
     std::array<float, 6> RoomBounds = {};
     bool RoomBoundsValid = false;
@@ -144,6 +146,7 @@ inline auto& ScrBkgSprite = TheRoom.ScrBkgSprite;
 inline auto& BkgSpriteMax = TheRoom.BkgSpriteMax;
 inline auto& CurrentBkgSlot = TheRoom.CurrentBkgSlot;
 inline auto& CurrentLight = TheRoom.CurrentLight;
+inline auto& TargetLight = TheRoom.TargetLight;
 inline auto& RoomBounds = TheRoom.RoomBounds;
 inline auto& RoomBoundsValid = TheRoom.RoomBoundsValid;
 inline auto& LoadingRoom = TheRoom.LoadingRoom;

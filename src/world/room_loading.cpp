@@ -69,6 +69,7 @@ void LoadRoomGeometry(const RoomRecord& record) {
 void ApplyRoomLight(const RoomRecord& record) {
     CurrentLight =
         record.Light >= 1 && record.Light < static_cast<int>(Light.size()) ? Light[record.Light] : LightRecord{};
+    TargetLight = CurrentLight;
     QX_SetLightVector(CurrentLight.DirX, CurrentLight.DirY, CurrentLight.DirZ);
     QX_SetAmbientLight(CurrentLight.Ambient);
 }

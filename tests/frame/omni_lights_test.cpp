@@ -87,6 +87,31 @@ TEST_F(OmniLights, AtMostSevenRoomLightsAndTheCarriedLightSlotIsLeftAlone) {
     EXPECT_THAT(Disabled, ElementsAre(8));
 }
 
+TEST_F(OmniLights, TheParticleLightAndTheCarriedLightKeepTheirOwnSlots) {
+    for (int i = 1; i <= 8; ++i) AddLight(static_cast<float>(i));
+    TheEffects.ParticleLightOn = true;
+    DrawOmniLights();
+    EXPECT_EQ(Enabled.size(), 7u) << "the eighth eligible light stays dark";
+    EXPECT_TRUE(Disabled.empty()) << "a glowing particle keeps its light";
+
+    const int a = AddActor(100.0f, 0.0f, 200.0f, 120.0f);
+    Actor[a].Heading = 0.0f;
+    TheEffects.CarryLight = true;
+    TheEffects.CarrierActor = a;
+    Enabled.clear();
+    DrawOmniLights();
+    ASSERT_EQ(Enabled.size(), 8u);
+    EXPECT_EQ(Enabled.back().slot, 0);
+    EXPECT_FLOAT_EQ(Enabled.back().x, 100.0f) << "held 30 ahead along the heading";
+    EXPECT_FLOAT_EQ(Enabled.back().range, 40.0f);
+
+    TheEffects = EffectState{};
+    Enabled.clear();
+    DrawOmniLights();
+    EXPECT_EQ(Enabled.size(), 7u);
+    EXPECT_EQ(Disabled.back(), 8);
+}
+
 TEST_F(OmniLights, FlickerOnlyEverReachesFurther) {
     AddLight(1.0f).Flicker = 25.0f;
     for (int frame = 0; frame < 50; ++frame) DrawOmniLights();

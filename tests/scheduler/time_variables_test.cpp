@@ -1,4 +1,5 @@
 // The clock update and the half-hourly refresh.
+#include "behaviour/weather.h"
 #include "behaviour/time_words.h"
 #include "core/render_state.h"
 #include "scheduler_world.h"
@@ -74,16 +75,24 @@ TEST_F(TimeVariablesTest, AgeGrowsEveryThreeHundredDays) {
     EXPECT_EQ(VariableText(kAgeVar), "20");
 }
 
-TEST_F(TimeVariablesTest, RainIsOneChanceInFifteen) {
-    int rainy = 0;
-    for (int k = 0; k < 1500; ++k) {
-        Raining = true;
+TEST_F(TimeVariablesTest, TheRefreshRainsInTheDaysShowerAndDrizzlesOneTimeInFifteen) {
+    int showers = 0, rainy = 0, dry = 0;
+    for (unsigned seed = 0; seed < 1500; ++seed) {
+        WeatherSeed = seed;
+        Raining = false;
         RefreshCount = 0;
         UpdateTimeVariables();
-        rainy += Raining ? 1 : 0;
+        if (ShowerAt(DayNr, NowTm.tm_hour * 60 + NowTm.tm_min, seed)) {
+            ++showers;
+            EXPECT_TRUE(Raining) << "seed " << seed << ": the day's shower falls now";
+        } else {
+            ++dry;
+            rainy += Raining ? 1 : 0;
+        }
     }
-    EXPECT_GT(rainy, 50);
-    EXPECT_LT(rainy, 160);
+    ASSERT_GT(dry, 500);
+    EXPECT_GT(rainy * 15, dry / 2) << "a passing drizzle now and then";
+    EXPECT_LT(rainy * 15, dry * 2);
 }
 
 // Dalmo flies in and Pibbs and the lamp go away at a refresh: Dalmo gets his

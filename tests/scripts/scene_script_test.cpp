@@ -304,7 +304,14 @@ TEST_F(SceneTriggers, EnteringRunsTheEnterSceneOnceStayingRunsTheStaySceneEveryI
     Step();
     EXPECT_NE(SceneSlotOf(kFallback), 0) << "the stay scene after 3 ticking frames";
     EXPECT_EQ(SceneSlotOf(kGreet), 0) << "the enter scene ran only once";
-    EXPECT_EQ(SceneTrigger[1].Item[1].Countdown, 0);
+    EXPECT_EQ(SceneTrigger[1].Item[1].Countdown, 3) << "staying on, the stay scene comes again";
+    ClearSceneScripts();
+    Step();
+    Step();
+    EXPECT_EQ(SceneSlotOf(kFallback), 0);
+    Step();
+    EXPECT_NE(SceneSlotOf(kFallback), 0) << "and again after another interval";
+    EXPECT_EQ(SceneSlotOf(kGreet), 0);
 
     Actor[1].X = 50.0f;
     Step();

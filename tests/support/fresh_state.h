@@ -6,6 +6,7 @@
 #include "activities/computer_terminal.h"
 #include "activities/crystal_hunt.h"
 #include "behaviour/actor_run_state.h"
+#include "behaviour/effect_state.h"
 #include "behaviour/picked_object.h"
 #include "behaviour/script_state.h"
 #include "behaviour/time_variables.h"
@@ -25,7 +26,8 @@ namespace kelvo::test {
 // A fresh world (every table with its zero slot only), session, loaded room,
 // set of cameras, speech, running scripts, characters' walks and actions,
 // pointer pick, time-variable refresh, drawing memory, dialogue, variables,
-// conversation, sound, and the book reader, computer terminal and hunt.
+// conversation, sound, the book reader, computer terminal and hunt, and the
+// island's effects.
 inline void StartFresh() {
     TheWorld = World{};
     TheSession = Session{};
@@ -44,6 +46,7 @@ inline void StartFresh() {
     TheBook = BookState{};
     TheComputer = ComputerState{};
     TheHunt = HuntState{};
+    TheEffects = EffectState{};
 }
 
 }  // namespace kelvo::test
