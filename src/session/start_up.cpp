@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 #include <initializer_list>
+#include <string>
 
 #include "behaviour/actor_movement.h"
 #include "behaviour/behaviour.h"
@@ -125,7 +126,7 @@ void InitializeHabi() {
     Trace("SetupSubstituteVars()");
     SetupSubstituteVars();
 
-    LoadGame();
+    LoadGame(SavePairIn(SaveFolder));
     RunRecordStart();
 
     for (int objnr = 1; objnr <= ObjectMax; ++objnr)
@@ -188,15 +189,17 @@ void InitializeHabi() {
 
 void Initialize() {
     if (UseBank) {
-        std::FILE* probe = std::fopen(kFirstBankFile, "rb");
+        const std::string first = WorldFolder + kFirstBankFile;
+        const std::string second = WorldFolder + kSecondBankFile;
+        std::FILE* probe = std::fopen(first.c_str(), "rb");
         if (!probe) FailStart("Can't locate kelvo.bnk", "Warning");
         std::fclose(probe);
-        BankOpen(FirstBank, kFirstBankFile);
-        if (std::FILE* probe = std::fopen("kelvo2.bnk", "rb")) {
+        BankOpen(FirstBank, first.c_str());
+        if (std::FILE* probe = std::fopen(second.c_str(), "rb")) {
             std::fclose(probe);
-            BankOpen(SecondBank, kSecondBankFile);
+            BankOpen(SecondBank, second.c_str());
         }
-    } else if (chdir("data") != 0) {
+    } else if (chdir((WorldFolder + "data").c_str()) != 0) {
         std::fprintf(stderr, "kelvo: cannot enter the folder \"data\"\n");
     }
 
