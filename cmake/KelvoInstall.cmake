@@ -8,9 +8,8 @@
 #   share/xscreensaver/config/kelvo.xml        the hack's settings for its dialog
 #   share/applications/screensavers/kelvo.desktop
 #   share/man/man6/kelvo.6
-# The two folders below are also compiled into the program (src/runtime).
-set(KELVO_INSTALL_ENGINE_DIR lib/kelvo)
-set(KELVO_INSTALL_WORLD_DIR share/kelvo)
+# KELVO_INSTALL_ENGINE_DIR and KELVO_INSTALL_WORLD_DIR (set at the top level)
+# are also compiled into the program (src/runtime).
 set(KELVO_DIST_DIR ${PROJECT_SOURCE_DIR}/dist)
 
 install(TARGETS kelvo kelvo-config RUNTIME DESTINATION bin)

@@ -23,7 +23,7 @@
 #include "host/stop_signals.h"
 #include "host/user_folders.h"
 #include "host/window.h"
-#include "host/x11_root.h"
+#include "host/x11_windows.h"
 #include "platform/audio.h"
 #include "platform/config_reading.h"
 #include "platform/engine_binding.h"
@@ -102,6 +102,10 @@ bool OpenWindow(const TargetChoice& choice) {
     const unsigned long native = choice.target == DrawTarget::GivenWindow ? choice.window : win::RootWindowId();
     if (native == 0) {
         std::fputs("kelvo: --root: the X display cannot be opened\n", stderr);
+        return false;
+    }
+    if (!win::WindowExists(native)) {
+        std::fprintf(stderr, "kelvo: no window 0x%lx on the display\n", native);
         return false;
     }
     int width = 0, height = 0;
