@@ -27,6 +27,10 @@ bool StopRequested() {
     return stopRequested != 0;
 }
 
+void RequestStop() {
+    stopRequested = 1;
+}
+
 void ClearStopRequest() {
     stopRequested = 0;
 }

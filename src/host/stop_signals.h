@@ -11,6 +11,9 @@ void CatchStopSignals();
 // True once SIGTERM or SIGINT has arrived.
 bool StopRequested();
 
+// The same request from inside the program (the window it draws into is gone).
+void RequestStop();
+
 // Test hook: forgets an earlier request.
 void ClearStopRequest();
 

@@ -110,7 +110,10 @@ HWND AdoptWindow(unsigned long nativeWindow, int& width, int& height) {
     }
     // The given window belongs to the display named by DISPLAY: no offscreen fall-back.
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11", SDL_HINT_OVERRIDE);
-    if (!VideoReady() && !StartVideo(false)) {
+    // The X server may turn a connection away now and then: a few tries.
+    for (int attempt = 0; attempt < 5 && !VideoReady(); ++attempt)
+        if (!StartVideo(false)) SDL_Delay(20);
+    if (!VideoReady()) {
         ReportSdlFailure("no X display");
         return nullptr;
     }

@@ -14,4 +14,10 @@ unsigned long RootWindowId();
 // of ours.
 bool WindowExists(unsigned long window);
 
+// From here on an X error no longer ends the process (Xlib's default): a
+// window or drawable that went away (a screen-saver daemon destroys its window
+// as it ends the hack) is a request to end in order (RequestStop), so the
+// world is still saved; any other error is reported once and ignored.
+void EndInOrderWhenTheWindowGoes();
+
 }  // namespace kelvo::win

@@ -111,6 +111,7 @@ bool OpenWindow(const TargetChoice& choice) {
     int width = 0, height = 0;
     MainWindow = win::AdoptWindow(native, width, height);
     if (!MainWindow || width <= 0 || height <= 0) return false;
+    win::EndInOrderWhenTheWindowGoes();
     ScreenW = width;
     ScreenH = height;
     return true;
