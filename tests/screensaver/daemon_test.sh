@@ -108,5 +108,6 @@ for f in "$data/save.001" "$data/save.002" "$work/home/.config/kelvo/config.ini"
 done
 grep -q "End Time: " "$state/run.txt" || fail "no orderly end in run.txt"
 grep "^kelvo: " "$work/home/daemon.log" && fail "the hack reported problems"
-[ "$ended_ms" -le 1000 ] || fail "the hack took ${ended_ms} ms to end"
+# Typically 0.2 to 0.4 s; the disk syncing the saves under a busy machine is the margin.
+[ "$ended_ms" -le 2000 ] || fail "the hack took ${ended_ms} ms to end"
 echo "passed"
