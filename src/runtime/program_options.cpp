@@ -1,5 +1,6 @@
 #include "runtime/program_options.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace kelvo {
@@ -11,23 +12,24 @@ enum class Takes { Nothing, Value };
 struct OptionSpec {
     std::string_view name;  // without the leading dashes
     Takes takes;
-    std::string_view help;  // empty: an alias of the option above
+    std::string_view argument;  // the value's placeholder in the help
+    std::string_view help;      // empty: an alias of the option above
 };
 
 const OptionSpec kOptions[] = {
-    {"help", Takes::Nothing, "this text"},
-    {"h", Takes::Nothing, ""},
-    {"version", Takes::Nothing, "the program's version"},
-    {"window-id", Takes::Value, "ID     draw into the X window ID (as XSCREENSAVER_WINDOW does)"},
-    {"root", Takes::Nothing, "draw into the root window of the display"},
-    {"size", Takes::Value, "WxH       size of the program's own window"},
-    {"music", Takes::Nothing, "play the music"},
-    {"no-music", Takes::Nothing, "no music"},
-    {"sound", Takes::Nothing, "play the sound effects"},
-    {"no-sound", Takes::Nothing, "no sound effects"},
-    {"local-time", Takes::Nothing, "the island follows your own time zone"},
-    {"island-time", Takes::Nothing, "the island keeps US Pacific time (the default)"},
-    {"max-fps", Takes::Value, "N      at most N frames per second; 0: no cap (screen saver: 30)"},
+    {"help", Takes::Nothing, "", "this text"},
+    {"h", Takes::Nothing, "", ""},
+    {"version", Takes::Nothing, "", "the program's version"},
+    {"window-id", Takes::Value, "ID", "draw into the X window ID (as XSCREENSAVER_WINDOW does)"},
+    {"root", Takes::Nothing, "", "draw into the root window of the display"},
+    {"size", Takes::Value, "WxH", "size of the program's own window"},
+    {"music", Takes::Nothing, "", "play the music"},
+    {"no-music", Takes::Nothing, "", "no music"},
+    {"sound", Takes::Nothing, "", "play the sound effects"},
+    {"no-sound", Takes::Nothing, "", "no sound effects"},
+    {"local-time", Takes::Nothing, "", "the island follows your own time zone"},
+    {"island-time", Takes::Nothing, "", "the island keeps US Pacific time (the default)"},
+    {"max-fps", Takes::Value, "N", "at most N frames per second; 0: no cap (screen saver: 30)"},
 };
 
 const OptionSpec* FindOption(std::string_view name) {
@@ -148,10 +150,8 @@ std::string ProgramUsage() {
     for (const OptionSpec& spec : kOptions) {
         if (spec.help.empty()) continue;
         std::string line = "  --" + std::string(spec.name);
-        if (spec.takes == Takes::Nothing)
-            line.resize(20, ' ');
-        else
-            line += ' ';
+        if (!spec.argument.empty()) line += " " + std::string(spec.argument);
+        line.resize(std::max<std::size_t>(line.size() + 1, 20), ' ');
         text += line + std::string(spec.help) + "\n";
     }
     text +=
