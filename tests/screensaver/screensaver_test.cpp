@@ -9,10 +9,12 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <cmath>
 #include <filesystem>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "program/run_program.h"
 #include "scratch_dir.h"
@@ -82,26 +84,21 @@ public:
         return w;
     }
 
-    // Standard deviation of the brightness of a window's pixels: 0 when blank.
-    double Spread(Window w) const {
+    // The brightness of every fourth pixel of every fourth row of a window.
+    std::vector<int> Sample(Window w) const {
         XWindowAttributes attributes{};
         XGetWindowAttributes(display_, w, &attributes);
         XImage* image = XGetImage(display_, w, 0, 0, static_cast<unsigned>(attributes.width),
                                   static_cast<unsigned>(attributes.height), AllPlanes, ZPixmap);
-        if (!image) return -1.0;
-        double sum = 0.0, sumSq = 0.0;
-        int n = 0;
+        std::vector<int> values;
+        if (!image) return values;
         for (int y = 0; y < image->height; y += 4)
             for (int x = 0; x < image->width; x += 4) {
                 const unsigned long p = XGetPixel(image, x, y);
-                const double v = (((p >> 16) & 0xff) + ((p >> 8) & 0xff) + (p & 0xff)) / 3.0;
-                sum += v;
-                sumSq += v * v;
-                ++n;
+                values.push_back(static_cast<int>(((p >> 16) & 0xff) + ((p >> 8) & 0xff) + (p & 0xff)) / 3);
             }
         XDestroyImage(image);
-        const double mean = sum / n;
-        return std::sqrt(sumSq / n - mean * mean);
+        return values;
     }
 
 private:
@@ -117,8 +114,29 @@ protected:
         fs::copy_file(kGame / "kelvo.bnk", dir.path() / "kelvo.bnk");
     }
 
-    // Starts the hack, waits until the world runs and a frame has been drawn
-    // into `w`, then ends it with SIGTERM; returns how long the end took.
+    // Standard deviation of the brightness: 0 for a blank picture.
+    double Spread(const std::vector<int>& values) {
+        if (values.empty()) return -1.0;
+        double sum = 0.0, sumSq = 0.0;
+        for (int v : values) {
+            sum += v;
+            sumSq += static_cast<double>(v) * v;
+        }
+        const double mean = sum / static_cast<double>(values.size());
+        return std::sqrt(sumSq / static_cast<double>(values.size()) - mean * mean);
+    }
+
+    // Share of the samples that differ clearly between two pictures.
+    double Changed(const std::vector<int>& a, const std::vector<int>& b) {
+        if (a.size() != b.size() || a.empty()) return 0.0;
+        std::size_t changed = 0;
+        for (std::size_t i = 0; i < a.size(); ++i)
+            if (std::abs(a[i] - b[i]) > 16) ++changed;
+        return static_cast<double>(changed) / static_cast<double>(a.size());
+    }
+
+    // Starts the hack, waits until the island has replaced the loading picture
+    // in `w`, then ends it with SIGTERM; returns how long the end took.
     Clock::duration RunAndTerminate(const std::vector<std::string>& args, Window w,
                                     std::map<std::string, std::string> env = {}) {
         env.emplace("DISPLAY", x.name());
@@ -126,10 +144,14 @@ protected:
         test::ProgramRun run((kBin / "kelvo").string(), args, env, dir.path());
         EXPECT_TRUE(run.Started());
         const auto limit = Clock::now() + std::chrono::seconds(90);
+        // First the loading picture, then the island: most of the picture changes.
+        std::vector<int> loading;
         bool drawn = false;
         while (Clock::now() < limit && !drawn) {
             std::this_thread::sleep_for(std::chrono::milliseconds(250));
-            drawn = dir.Exists("run.txt") && x.Spread(w) > 10.0;
+            const std::vector<int> now = x.Sample(w);
+            if (loading.empty() && Spread(now) > 10.0) loading = now;
+            drawn = !loading.empty() && Changed(loading, now) > 0.5 && Spread(now) > 10.0;
         }
         EXPECT_TRUE(drawn) << "no island in the window";
         const auto sent = Clock::now();
