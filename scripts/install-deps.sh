@@ -10,7 +10,8 @@ PACKAGES=(
   libsdl2-dev libsdl2-image-dev libepoxy-dev
   libfreetype-dev libfontconfig-dev fonts-dejavu-core libfluidsynth-dev fluid-soundfont-gm
   libegl-dev libgl1-mesa-dri libegl-mesa0 mesa-utils
-  xvfb xauth imagemagick
+  xvfb xauth imagemagick libx11-dev
+  xscreensaver x11-utils passwd util-linux procps
 )
 
 missing=()

@@ -97,7 +97,9 @@ bool MakeContext(int width, int height) {
         ReportOnce("QX_Init: the window was not made for OpenGL");
         return false;
     }
-    if (!(flags & SDL_WINDOW_FULLSCREEN)) SDL_SetWindowSize(display.window, width, height);
+    // A window another program made (a screen-saver daemon's) keeps its size:
+    // the drawing follows its drawable size instead.
+    if (!(flags & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FOREIGN))) SDL_SetWindowSize(display.window, width, height);
 
     display.context = SDL_GL_CreateContext(display.window);
     if (!display.context) {
@@ -187,7 +189,7 @@ QX_EXPORT void QX_Disable(int feature) {
 QX_EXPORT void QX_MoveWindow(void* window, int x, int y, int width, int height) {
     auto* target = static_cast<SDL_Window*>(window);
     if (!target || width <= 0 || height <= 0) return;
-    if (SDL_GetWindowFlags(target) & SDL_WINDOW_FULLSCREEN) return;
+    if (SDL_GetWindowFlags(target) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FOREIGN)) return;
     SDL_SetWindowPosition(target, x, y);
     SDL_SetWindowSize(target, width, height);
     if (target == CurrentDisplay().window) RefreshDrawableSize();

@@ -23,6 +23,7 @@ const ConfigKey kKeys[] = {
     {"HW =", KeyKind::Number, &Settings::Hardware, nullptr},
     {"VW =", KeyKind::Number, &Settings::Width, nullptr},
     {"VH =", KeyKind::Number, &Settings::Height, nullptr},
+    {"FPS =", KeyKind::Number, &Settings::FrameCap, nullptr},
     {"3DSOUND", KeyKind::Flag, nullptr, &Settings::Sound3D},
     {"BILINEAR", KeyKind::Flag, nullptr, &Settings::Bilinear},
     {"SFX", KeyKind::Flag, nullptr, &Settings::Sfx},
@@ -33,6 +34,7 @@ const ConfigKey kKeys[] = {
     {"MIPMAP", KeyKind::Flag, nullptr, &Settings::Mipmap},
     {"FOGGING", KeyKind::Flag, nullptr, &Settings::Fogging},
     {"OVERLAY", KeyKind::Flag, nullptr, &Settings::Overlay},
+    {"LOCALTIME", KeyKind::Flag, nullptr, &Settings::LocalTime},
 };
 
 bool StartsWithNoCase(const char* line, const char* key) {

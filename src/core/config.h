@@ -4,11 +4,14 @@
 
 namespace kelvo {
 
+inline constexpr const char* kConfigFile = "config.ini";
+
 struct Settings {
     int SoundDevice = 0;  // "MD ="
     int Hardware = 0;     // "HW ="
     int Width = 0;        // "VW ="
     int Height = 0;       // "VH ="
+    int FrameCap = 0;     // "FPS =": frames per second at most; 0: the run mode's default
     bool Sound3D = false;
     bool Bilinear = false;
     bool Sfx = false;
@@ -19,6 +22,7 @@ struct Settings {
     bool Mipmap = false;
     bool Fogging = false;
     bool Overlay = false;
+    bool LocalTime = false;  // "LOCALTIME": the island follows the user's time zone
 };
 
 inline Settings Config;

@@ -23,10 +23,12 @@ std::string ConfigText(const Settings& s) {
     line("HW = " + std::to_string(s.Hardware));
     line("VW = " + std::to_string(s.Width));
     line("VH = " + std::to_string(s.Height));
+    if (s.FrameCap != 0) line("FPS = " + std::to_string(s.FrameCap));
     const std::pair<bool, const char*> flags[] = {
-        {s.Sound3D, "3DSOUND"},   {s.Bilinear, "BILINEAR"}, {s.Sfx, "SFX"},       {s.Music, "MUSIC"},
-        {s.Windowed, "WINDOWED"}, {s.SRender, "SRENDER"},   {s.Triple, "TRIPLE"}, {s.Mipmap, "MIPMAP"},
-        {s.Fogging, "FOGGING"},   {s.Overlay, "OVERLAY"},
+        {s.Sound3D, "3DSOUND"}, {s.Bilinear, "BILINEAR"},   {s.Sfx, "SFX"},
+        {s.Music, "MUSIC"},     {s.Windowed, "WINDOWED"},   {s.SRender, "SRENDER"},
+        {s.Triple, "TRIPLE"},   {s.Mipmap, "MIPMAP"},       {s.Fogging, "FOGGING"},
+        {s.Overlay, "OVERLAY"}, {s.LocalTime, "LOCALTIME"},
     };
     for (const auto& [on, key] : flags)
         if (on) line(key);

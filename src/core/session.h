@@ -8,6 +8,7 @@
 #pragma once
 #include <ctime>
 #include <deque>
+#include <string>
 
 #include "host/win_messages.h"
 
@@ -78,6 +79,11 @@ struct RunState {
     bool SavedGameLoaded = false;
     // The session has begun to end: a second close, quit message or "y" does nothing.
     bool Ending = false;
+    // Where the banks and the save files are: empty for the current folder (a
+    // game folder), else a folder ending with '/' (the installed world, the
+    // user's data folder; host/user_folders.h).
+    std::string WorldFolder;
+    std::string SaveFolder;
     SelectableList SelectableActors;
     IconRect IconRects[kMaxActorsSelectable + 1];
 };

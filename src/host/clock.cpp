@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <time.h>
 
 #include "host/env_values.h"
 
@@ -24,6 +25,25 @@ struct VirtualClock {
 };
 
 VirtualClock virtualClock;
+
+// The zone the island keeps, and the user's TZ as the program found it
+// (captured before the first switch to Pacific overwrote it).
+struct ZoneChoice {
+    IslandZone zone = IslandZone::Pacific;
+    bool userCaptured = false;
+    bool userHadTz = false;
+    std::string userTz;
+};
+
+ZoneChoice zoneChoice;
+
+void CaptureUserZone() {
+    if (zoneChoice.userCaptured) return;
+    zoneChoice.userCaptured = true;
+    const char* tz = std::getenv("TZ");
+    zoneChoice.userHadTz = tz != nullptr;
+    zoneChoice.userTz = tz ? tz : "";
+}
 
 // Runs mktime with TZ set to the given zone, then puts the previous zone back.
 std::time_t MakeTimeInZone(std::tm fields, const char* zone) {
@@ -158,9 +178,35 @@ void UseRealClock() {
     virtualClock = VirtualClock{};
 }
 
+void ChooseIslandZone(IslandZone zone) {
+    CaptureUserZone();
+    zoneChoice.zone = zone;
+}
+
+IslandZone ChosenIslandZone() {
+    return zoneChoice.zone;
+}
+
+void ForgetIslandZone() {
+    zoneChoice = ZoneChoice{};
+}
+
 void UseWorldTimeZone() {
-    setenv("TZ", kWorldTimeZone, 1);
+    CaptureUserZone();
+    if (zoneChoice.zone == IslandZone::Pacific) {
+        setenv("TZ", kWorldTimeZone, 1);
+    } else if (zoneChoice.userHadTz) {
+        setenv("TZ", zoneChoice.userTz.c_str(), 1);
+    } else {
+        unsetenv("TZ");  // the system's zone (/etc/localtime)
+    }
     tzset();
+}
+
+void SleepMs(unsigned ms) {
+    if (virtualClock.active || ms == 0) return;
+    timespec wait{static_cast<time_t>(ms / 1000), static_cast<long>(ms % 1000) * 1000000L};
+    nanosleep(&wait, nullptr);  // EINTR: a stop signal ends the wait early, as intended
 }
 
 }  // namespace kelvo::win

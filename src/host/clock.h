@@ -14,10 +14,23 @@ namespace kelvo::win {
 // on the island whatever the machine's own zone is.
 inline constexpr char kWorldTimeZone[] = "PST8PDT";
 
-// Local times from here on are the world's (Pacific) time, wherever the
-// machine is. InitTime does this too; the run record's start line, written
-// before it, calls it so that both lines of the record use the same zone.
+// Which zone the island keeps: the fixed Pacific zone (the default), or the
+// user's own zone (the time zone setting), as TZ said when the program started.
+enum class IslandZone { Pacific, User };
+void ChooseIslandZone(IslandZone zone);
+IslandZone ChosenIslandZone();
+// Test hook: back to Pacific, and TZ is read afresh as the user's zone.
+void ForgetIslandZone();
+
+// Local times from here on are the world's time: Pacific wherever the machine
+// is, or the user's own zone when chosen. InitTime does this too; the run
+// record's start line, written before it, calls it so that both lines of the
+// record use the same zone.
 void UseWorldTimeZone();
+
+// Sleeps on the real clock (a signal ends it early); on the virtual clock
+// nothing waits, the clock moves by its step per pass.
+void SleepMs(unsigned ms);
 
 // Milliseconds since an arbitrary origin; wraps like a 32-bit counter.
 unsigned timeGetTime();

@@ -15,6 +15,8 @@ namespace kelvo::win {
 
 namespace {
 
+bool messagesOnStandardError = false;
+
 // An unattended run must never stop on a dialog nobody will close.
 bool Unattended() {
     const char* clockMode = EnvText("KELVO_CLOCK");
@@ -24,8 +26,12 @@ bool Unattended() {
 
 }  // namespace
 
+void KeepMessagesOnStandardError() {
+    messagesOnStandardError = true;
+}
+
 bool MessageBoxesAreShown() {
-    return DisplayAvailable() && !IsOffscreen() && !Unattended();
+    return !messagesOnStandardError && DisplayAvailable() && !IsOffscreen() && !Unattended();
 }
 
 void MessageBox(const char* text, const char* caption) {

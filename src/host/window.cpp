@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -39,14 +40,18 @@ void ReportSdlFailure(const char* what) {
     std::fputs(line.c_str(), stderr);
 }
 
-SDL_Window* MakeWindow(const char* title, bool windowed, int width, int height) {
-    // The engine creates its 3.3 core context on this window later; the
-    // attributes have to be in place before the window exists.
+// The engine creates its 3.3 core context on the window later; the
+// attributes have to be in place before the window exists.
+void RequestGlContext() {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+}
+
+SDL_Window* MakeWindow(const char* title, bool windowed, int width, int height) {
+    RequestGlContext();
     // Windowed, the window stays hidden until ShowWindow, as a classic
     // overlapped window does; full screen it is a visible maximised pop-up.
     const Uint32 flags = SDL_WINDOW_OPENGL | (windowed ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN
@@ -93,6 +98,36 @@ HWND CreateWindow(const char* title, bool windowed, int width, int height) {
     logicalWidth = width;
     logicalHeight = height;
     SDL_StartTextInput();
+    return window;
+}
+
+HWND AdoptWindow(unsigned long nativeWindow, int& width, int& height) {
+    width = height = 0;
+    if (mainWindow) return nullptr;  // one window per process
+    if (!DisplayAvailable()) {
+        std::fputs("kelvo: no display to draw the given window on\n", stderr);
+        return nullptr;
+    }
+    // The given window belongs to the display named by DISPLAY: no offscreen fall-back.
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11", SDL_HINT_OVERRIDE);
+    // The X server may turn a connection away now and then: a few tries.
+    for (int attempt = 0; attempt < 5 && !VideoReady(); ++attempt)
+        if (!StartVideo(false)) SDL_Delay(20);
+    if (!VideoReady()) {
+        ReportSdlFailure("no X display");
+        return nullptr;
+    }
+    RequestGlContext();
+    SDL_SetHint(SDL_HINT_VIDEO_FOREIGN_WINDOW_OPENGL, "1");
+    SDL_Window* window = SDL_CreateWindowFrom(reinterpret_cast<const void*>(static_cast<std::uintptr_t>(nativeWindow)));
+    if (!window) {
+        ReportSdlFailure("the given window cannot be used");
+        return nullptr;
+    }
+    SDL_GetWindowSize(window, &width, &height);
+    mainWindow = window;
+    logicalWidth = width;
+    logicalHeight = height;
     return window;
 }
 

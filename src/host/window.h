@@ -13,6 +13,11 @@ bool RegisterClass(const char* className, WNDPROC proc);
 // window of the given client size; otherwise full screen on the desktop.
 // Returns nullptr on failure.
 HWND CreateWindow(const char* title, bool windowed, int width, int height);
+// Draws into a window another program made (an X window id, as a screen-saver
+// daemon hands over): made usable for OpenGL, never moved or resized by us.
+// Its client size is returned. Returns nullptr when the display or the
+// window cannot be used.
+HWND AdoptWindow(unsigned long nativeWindow, int& width, int& height);
 void DestroyWindow(HWND window);
 void ShowWindow(HWND window);
 void SetActiveWindow(HWND window);

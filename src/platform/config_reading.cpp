@@ -7,10 +7,10 @@
 
 namespace kelvo {
 
-bool ReadConfig() {
+bool ReadConfig(const std::string& path) {
     Config = Settings{};
     ScreenW = ScreenH = 0;
-    std::FILE* file = std::fopen("config.ini", "rb");
+    std::FILE* file = std::fopen(path.c_str(), "rb");
     if (!file) return false;
     Config = ParseConfig(file);
     std::fclose(file);

@@ -70,6 +70,10 @@ bool Rename(const std::string& from, const std::string& to, std::string& error) 
 
 }  // namespace
 
+SavePairNames SavePairIn(const std::string& folder) {
+    return {folder + kSaveFile1, folder + kSaveFile2};
+}
+
 std::string TempSaveName(const std::string& name) {
     return name + kTempSuffix;
 }

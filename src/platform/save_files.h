@@ -26,6 +26,9 @@ struct SavePairNames {
     std::string second = kSaveFile2;
 };
 
+// The pair in a folder ("" for the current folder, else ending with '/').
+SavePairNames SavePairIn(const std::string& folder);
+
 // The temporary name a file of the pair is written under.
 std::string TempSaveName(const std::string& name);
 

@@ -2,7 +2,9 @@
 
 #include <cstring>
 
+#include "host/stop_signals.h"
 #include "platform/engine_binding.h"
+#include "session/session_end.h"
 #include "session/window_input.h"
 
 namespace kelvo {
@@ -68,6 +70,9 @@ bool ProgressActive() {
 
 void ProgressFileOpened() {
     if (!g_progress.active) return;
+    // A stop request (SIGTERM from a screen-saver daemon) while the world loads
+    // ends the program now instead of after the loading: there is nothing to save yet.
+    if (win::StopRequested()) Quit();
     MessagePump();
     ProgressStep();
 }

@@ -61,7 +61,7 @@ bool EndSession() {
         if (DebugMode) DumpTrace("tron.log");
         LastQuitTime = win::CalendarTime();
         PlayQuitScenes();
-        SaveGame();
+        SaveGame(SavePairIn(SaveFolder));
     }
     if (DebugMode) {
         char line[128];

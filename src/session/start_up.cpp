@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 #include <initializer_list>
+#include <string>
 
 #include "behaviour/actor_movement.h"
 #include "behaviour/behaviour.h"
@@ -132,7 +133,7 @@ void InitializeHabi() {
     Trace("SetupSubstituteVars()");
     SetupSubstituteVars();
 
-    LoadGame();
+    LoadGame(SavePairIn(SaveFolder));
     RunRecordStart();
 
     for (int objnr = 1; objnr <= ObjectMax; ++objnr)
@@ -195,13 +196,15 @@ void InitializeHabi() {
 
 void Initialize() {
     if (UseBank) {
-        std::FILE* probe = std::fopen(kFirstBankFile, "rb");
+        const std::string first = WorldFolder + kFirstBankFile;
+        const std::string second = WorldFolder + kSecondBankFile;
+        std::FILE* probe = std::fopen(first.c_str(), "rb");
         if (!probe) FailStart("Can't locate kelvo.bnk", "Warning");
         std::fclose(probe);
-        BankOpen(FirstBank, kFirstBankFile);
-        if (std::FILE* probe = std::fopen("kelvo2.bnk", "rb")) {
+        BankOpen(FirstBank, first.c_str());
+        if (std::FILE* probe = std::fopen(second.c_str(), "rb")) {
             std::fclose(probe);
-            BankOpen(SecondBank, kSecondBankFile);
+            BankOpen(SecondBank, second.c_str());
         }
         // Nothing is taken from a damaged bank: its last records would be
         // half-read content.
@@ -210,7 +213,7 @@ void Initialize() {
             const std::string text = bank->FileName + " is damaged: " + bank->Damage;
             FailStart(text.c_str(), "Warning");
         }
-    } else if (chdir("data") != 0) {
+    } else if (chdir((WorldFolder + "data").c_str()) != 0) {
         std::fprintf(stderr, "kelvo: cannot enter the folder \"data\"\n");
     }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 #include "env_guard.h"
@@ -150,6 +151,36 @@ TEST_F(ClockTest, LocalTimeFollowsTheProcessZone) {
     EXPECT_EQ(local.tm_mday, 1);
     EXPECT_EQ(local.tm_hour, 8);
     EXPECT_EQ(local.tm_min, 59);
+}
+
+// The island's hour for one instant (08:00 Pacific daylight time, 15:00 UTC)
+// under each zone choice, with the user's TZ as the program found it.
+TEST(IslandTimeZone, PacificByDefaultTheUsersZoneWhenChosen) {
+    struct ZoneCase {
+        const char* userTz;  // nullptr: unset
+        std::optional<IslandZone> chosen;
+        int hour;  // -1: the system's zone, whatever it is
+    };
+    const ZoneCase cases[] = {
+        {"JST-9", std::nullopt, 8},  // nothing chosen: Pacific whatever the user's zone
+        {"JST-9", IslandZone::Pacific, 8}, {"JST-9", IslandZone::User, 0},
+        {"UTC0", IslandZone::User, 15},    {nullptr, IslandZone::User, -1},
+    };
+    for (const ZoneCase& c : cases) {
+        SCOPED_TRACE(c.userTz ? c.userTz : "(unset)");
+        const test::EnvGuard tz("TZ", c.userTz);
+        ForgetIslandZone();
+        if (c.chosen) ChooseIslandZone(*c.chosen);
+        UseWorldTimeZone();
+        UseWorldTimeZone();  // a second switch must not take Pacific for the user's zone
+        if (c.hour >= 0) {
+            EXPECT_EQ(LocalTime(kJune1At8).tm_hour, c.hour);
+        } else {
+            EXPECT_EQ(std::getenv("TZ"), nullptr);  // the system's own zone
+        }
+        EXPECT_EQ(ChosenIslandZone(), c.chosen.value_or(IslandZone::Pacific));
+    }
+    ForgetIslandZone();
 }
 
 }  // namespace

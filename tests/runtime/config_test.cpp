@@ -86,6 +86,21 @@ TEST(Config, WrittenDefaultsReadBack) {
     EXPECT_NE(ConfigText(d).find("VW = 1280\r\n"), std::string::npos);
 }
 
+TEST(Config, FrameCapAndTimeZoneSettingsReadBack) {
+    // Absent, both keep the defaults: no cap of its own, the Pacific zone.
+    const Settings plain = ParseText("VW = 800\r\n");
+    EXPECT_EQ(plain.FrameCap, 0);
+    EXPECT_FALSE(plain.LocalTime);
+    EXPECT_EQ(ConfigText(DefaultSettings()).find("FPS"), std::string::npos);
+
+    const Settings read = ParseText("fps = 24\r\nLocalTime\r\n");
+    EXPECT_EQ(read.FrameCap, 24);
+    EXPECT_TRUE(read.LocalTime);
+    const Settings back = ParseText(ConfigText(read));
+    EXPECT_EQ(back.FrameCap, 24);
+    EXPECT_TRUE(back.LocalTime);
+}
+
 TEST(Config, RandomBytesNeverCrash) {
     std::string bytes;
     unsigned state = 12345;
