@@ -25,8 +25,8 @@ bool ReadConfig(const std::string& path) {
     ScreenW = Config.Width;
     ScreenH = Config.Height;
     if (!ShowableWindowSize(ScreenW, ScreenH)) {
-        std::fprintf(stderr, "kelvo: config.ini asks for a %d x %d window, which no screen can show; using 640 x 480\n",
-                     ScreenW, ScreenH);
+        std::fprintf(stderr, "kelvo: %s asks for a %d x %d window, which no screen can show; using 640 x 480\n",
+                     path.c_str(), ScreenW, ScreenH);
         ScreenW = 640;
         ScreenH = 480;
     }
