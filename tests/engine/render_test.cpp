@@ -596,6 +596,15 @@ TEST_F(SceneRendering, APartInViewDrawsWhileItsObjectReachesFarOutside) {
     EXPECT_EQ(Count(0, 0, 640, 480, IsGreen), 0);
 }
 
+#if defined(__SANITIZE_ADDRESS__)
+// The memory test below measures the whole process, and AddressSanitizer's
+// quarantine of freed blocks (256 MB by default) would itself grow over the
+// first thousand frames. A small one still catches a use after free here.
+extern "C" const char* __asan_default_options() {
+    return "quarantine_size_mb=8";
+}
+#endif
+
 // Resident memory of this process in KB.
 long ResidentKb() {
     std::FILE* status = std::fopen("/proc/self/status", "r");
