@@ -9,14 +9,14 @@ namespace {
 
 enum class Takes { Nothing, Value };
 
-struct OptionSpec {
+struct KnownOption {
     std::string_view name;  // without the leading dashes
     Takes takes;
     std::string_view argument;  // the value's placeholder in the help
     std::string_view help;      // empty: an alias of the option above
 };
 
-const OptionSpec kOptions[] = {
+const KnownOption kOptions[] = {
     {"help", Takes::Nothing, "", "this text"},
     {"h", Takes::Nothing, "", ""},
     {"version", Takes::Nothing, "", "the program's version"},
@@ -32,9 +32,9 @@ const OptionSpec kOptions[] = {
     {"max-fps", Takes::Value, "N", "at most N frames per second; 0: no cap (screen saver: 30)"},
 };
 
-const OptionSpec* FindOption(std::string_view name) {
-    for (const OptionSpec& spec : kOptions)
-        if (spec.name == name) return &spec;
+const KnownOption* FindOption(std::string_view name) {
+    for (const KnownOption& option : kOptions)
+        if (option.name == name) return &option;
     return nullptr;
 }
 
@@ -105,19 +105,19 @@ ProgramOptions ParseProgramOptions(const std::vector<std::string_view>& args) {
             value = name.substr(eq + 1);
             name = name.substr(0, eq);
         }
-        const OptionSpec* spec = FindOption(name);
-        if (!spec) {
+        const KnownOption* option = FindOption(name);
+        if (!option) {
             options.ignored.emplace_back(word);
             continue;
         }
-        if (spec->takes == Takes::Value && !value) {
+        if (option->takes == Takes::Value && !value) {
             if (i + 1 >= args.size()) {
                 options.error = "--" + std::string(name) + " needs a value";
                 return options;
             }
             value = args[++i];
         }
-        if (spec->takes == Takes::Nothing && value) {
+        if (option->takes == Takes::Nothing && value) {
             options.error = "--" + std::string(name) + " takes no value";
             return options;
         }
@@ -130,7 +130,7 @@ ProgramOptions ParseProgramOptions(const std::vector<std::string_view>& args) {
 const std::vector<std::string_view>& ProgramOptionNames() {
     static const std::vector<std::string_view> names = [] {
         std::vector<std::string_view> list;
-        for (const OptionSpec& spec : kOptions) list.push_back(spec.name);
+        for (const KnownOption& option : kOptions) list.push_back(option.name);
         return list;
     }();
     return names;
@@ -147,12 +147,12 @@ std::string ProgramUsage() {
         "  data   read loose files from the folder \"data\" instead of the banks\n"
         "The words count anywhere in the command line, in lower case.\n"
         "Options (one or two leading dashes):\n";
-    for (const OptionSpec& spec : kOptions) {
-        if (spec.help.empty()) continue;
-        std::string line = "  --" + std::string(spec.name);
-        if (!spec.argument.empty()) line += " " + std::string(spec.argument);
+    for (const KnownOption& option : kOptions) {
+        if (option.help.empty()) continue;
+        std::string line = "  --" + std::string(option.name);
+        if (!option.argument.empty()) line += " " + std::string(option.argument);
         line.resize(std::max<std::size_t>(line.size() + 1, 20), ' ');
-        text += line + std::string(spec.help) + "\n";
+        text += line + std::string(option.help) + "\n";
     }
     text +=
         "Screen-saver hack: --window-id, --root or XSCREENSAVER_WINDOW draw into that window as the\n"
