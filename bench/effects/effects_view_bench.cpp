@@ -23,6 +23,7 @@
 #include "behaviour/island_effects.h"
 #include "behaviour/water_marks.h"
 #include "bench_window.h"
+#include "island_lawn.h"
 #include "camera/character_cameras.h"
 #include "core/environment.h"
 #include "core/render_state.h"
@@ -48,93 +49,29 @@
 namespace kelvo {
 namespace {
 
-constexpr int kIsland = 2;
+using bench::ChooseBusiestCamera;
+using bench::kIsland;
 
-std::filesystem::path GameDir() {
-    if (const char* dir = std::getenv("KELVO_GAME_DIR")) return dir;
-    return KELVO_BENCH_GAME_DIR;
-}
-
+// The lawn with the effects' meshes and hooks; without the effects the
+// background sprites spawn nothing.
 bool LoadIsland(bool effects, std::string& why) {
-    const std::filesystem::path bank = GameDir() / kFirstBankFile;
-    if (!std::filesystem::exists(bank)) {
-        why = "no demo island at " + bank.string() + " (build the 'game' target, or set KELVO_GAME_DIR)";
-        return false;
-    }
-    char folder[] = "/tmp/kelvo-effects-bench-XXXXXX";
-    if (!mkdtemp(folder) || chdir(folder) != 0) {
-        why = "no temporary folder";
-        return false;
-    }
     TheEffects = EffectState{};
-    UseBank = true;
-    BankOpen(FirstBank, bank.c_str());
-    QX_SetFileCallback(FileCallback);
-    LoadDataVal();
-    LoadHabiData("game.aip");
-    if (RoomMax < kIsland) {
-        why = "the bank holds no island room";
-        return false;
-    }
-    for (auto [slot, file] : {std::pair{1, "shadow.3df"},
-                              {2, "print_l.3df"},
-                              {3, "print_r.3df"},
-                              {4, "ripple.3df"},
-                              {5, "splash.3df"},
-                              {6, "rain_01.3df"}})
-        QX_LoadObject(slot, file);
-    SetupAreas();
-    SetupActors();
-    InstallRoomHooks();
-    InstallEffects();
-    if (!effects) RoomHooks.DrawBkgSpriteEffect = nullptr;
-    FollowObject = StartObject;
-    FollowActor = ActorIndexOf(FollowObject);
-    DayPhase = PHASE_SUNSET;
-    for (int a = 1; a <= ActorMax; ++a)
-        if (Actor[a].Object >= 1 && Actor[a].Object <= ObjectMax) {
-            Object[Actor[a].Object].Room = kIsland;
-            Object[Actor[a].Object].Active = true;
-        }
-    BackgroundCache = {};
-    for (int a = 1; a <= ActorMax; ++a) Actor[a].MeshLoaded = false;
-    LoadRoom(kIsland);
-    for (int a = 1; a <= ActorMax; ++a) {
-        ActorRecord& actor = Actor[a];
-        actor.X = -350.0f + 110.0f * static_cast<float>(a);
-        actor.Z = 620.0f + 40.0f * static_cast<float>(a % 3);
-        const float floor = QX_GetFloor(0, actor.X, -500.0f, actor.Z);
-        actor.Y = floor == kNoFloor ? 0.0f : floor;
-        Object[actor.Object].Shown = true;
-    }
-    ViewSetup.assign(static_cast<size_t>(ActorMax) + 1, CameraSetup{});
-    ShownSetup = ViewSetup;
+    const auto effectParts = [effects] {
+        for (auto [slot, file] : {std::pair{2, "print_l.3df"},
+                                  {3, "print_r.3df"},
+                                  {4, "ripple.3df"},
+                                  {5, "splash.3df"},
+                                  {6, "rain_01.3df"}})
+            QX_LoadObject(slot, file);
+        InstallEffects();
+        if (!effects) RoomHooks.DrawBkgSpriteEffect = nullptr;
+    };
+    if (!bench::LoadIslandLawn(PHASE_SUNSET, effectParts, why)) return false;
     WalkArea.assign(static_cast<size_t>(ActorMax) + 1, 0);
-    RunMode = RM_INTERACTIVE;
-    BkgMode = 0;
     Raining = effects;
     CameraOutdoors = true;
     CamMode = 1;
     return true;
-}
-
-// The island set-up whose view draws the most characters (the first of equals).
-void ChooseBusiestCamera() {
-    int best = 0;
-    CameraSetup chosen = LiveCamera;
-    for (int t = 1; t <= CamTriggerMax && t < static_cast<int>(CamTrigger.size()); ++t) {
-        if (CamTrigger[t].Room != kIsland) continue;
-        LiveCamera = CamTrigger[t];
-        DrawFrame();
-        int drawn = 0;
-        for (int a = 1; a <= ActorMax; ++a) drawn += ActorDrawn(a) ? 1 : 0;
-        if (drawn > best) {
-            best = drawn;
-            chosen = CamTrigger[t];
-        }
-    }
-    LiveCamera = chosen;
-    QX_SetFarPlaneEx(chosen.FarA, chosen.FarB, ProjectionDepth);
 }
 
 // The lawn's prints and two characters wading in a water box of our own
