@@ -14,6 +14,7 @@
 #include <string>
 
 #include "e2e/pictures.h"
+#include "e2e/run_folder.h"
 #include "program/run_program.h"
 #include "scratch_dir.h"
 
@@ -90,27 +91,8 @@ constexpr const char* kScriptEnd = R"(# let him get there
 
 class Interaction : public testing::Test {
 protected:
-    void SetUp() override {
-        fs::copy_file(kGame / "kelvo.bnk", dir.path() / "kelvo.bnk");
-        // The shipped settings, in a small window: the run stays quick under the sanitizers.
-        std::ifstream in(kGame / "config.ini", std::ios::binary);
-        const std::string settings(std::istreambuf_iterator<char>(in), {});
-        std::string small = std::regex_replace(settings, std::regex("VW = [0-9]+"), "VW = 640");
-        small = std::regex_replace(small, std::regex("VH = [0-9]+"), "VH = 480");
-        dir.Write("config.ini", small);
-    }
-
-    void TearDown() override {
-        const char* keep = std::getenv("KELVO_E2E_SHOTS");
-        if (!keep || !*keep) return;
-        std::error_code ignored;
-        fs::create_directories(keep, ignored);
-        for (const auto& entry : fs::directory_iterator(dir.path())) {
-            const fs::path& p = entry.path();
-            if (p.extension() == ".png" || p.filename() == "tron.log" || p.filename() == "log.txt")
-                fs::copy_file(p, fs::path(keep) / p.filename(), fs::copy_options::overwrite_existing, ignored);
-        }
-    }
+    void SetUp() override { test::CopyDemoWorldInSmallWindow(kGame, dir); }
+    void TearDown() override { test::KeepRunFiles(dir); }
 
     test::ProgramResult RunScript(const std::string& script) {
         dir.Write("input.txt", script);
