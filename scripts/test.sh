@@ -25,7 +25,10 @@ export CCACHE_BASEDIR="$root" CCACHE_NOHASHDIR=true
 xvfb_pid=""
 cleanup() {
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-  [ ${#times[@]} -gt 0 ] && [ "$finished" != yes ] && printf 'stage times so far:\n%s\n' "${times[@]}"
+  if [ ${#times[@]} -gt 0 ] && [ "$finished" != yes ]; then
+    echo "stage times so far:"
+    printf '%s\n' "${times[@]}"
+  fi
   true
 }
 finished=no
